@@ -1,0 +1,47 @@
+#include "headless_display.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace frame {
+
+HeadlessDisplay::HeadlessDisplay(std::vector<ScriptedKey> script, HeadlessOptions options)
+    : script_(std::move(script)), options_(std::move(options)) {
+  options_.frameEvery = std::max<std::int64_t>(options_.frameEvery, 1);
+}
+
+void HeadlessDisplay::Step(const Raster& /*picture*/, const KeySink& arrive) {
+  while (next_ < script_.size() && script_[next_].at && *script_[next_].at <= Time()) {
+    arrive(script_[next_++].key);
+  }
+}
+
+// The program looks for a key and has none: it gets the next one of the script. A key timed
+// for later comes now, for a waiting program's clock cannot move on by itself.
+std::optional<std::string> HeadlessDisplay::NextKey(const Raster& /*picture*/, bool /*wait*/) {
+  if (next_ == script_.size()) throw RunEnded{RunEnded::Reason::waiting};
+  return script_[next_++].key;
+}
+
+void HeadlessDisplay::Delay(std::int64_t units, const Raster& picture) {
+  units_ += units;
+  TimePassed(picture);
+}
+
+void HeadlessDisplay::PacedPause(const Raster& picture) {
+  ++paced_;
+  TimePassed(picture);
+}
+
+void HeadlessDisplay::TimePassed(const Raster& picture) {
+  if (options_.frame) {
+    const std::int64_t until = std::min(Time(), options_.maxUnits);
+    while ((framesWritten_ + 1) * options_.frameEvery <= until) {
+      ++framesWritten_;
+      options_.frame(picture);
+    }
+  }
+  if (Time() > options_.maxUnits) throw RunEnded{RunEnded::Reason::timeLimit};
+}
+
+}  // namespace frame

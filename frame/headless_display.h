@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display.h"
+
+namespace frame {
+
+// One key of a script; `at` makes it arrive at the first step at or after that program time,
+// whether the program looks for a key or not.
+struct ScriptedKey {
+  std::string key;
+  std::optional<std::int64_t> at;
+  friend bool operator==(const ScriptedKey&, const ScriptedKey&) = default;
+};
+
+// Thrown by the headless backend when a scripted run is over.
+struct RunEnded {
+  enum class Reason { waiting, timeLimit };
+  Reason reason;
+};
+
+struct HeadlessOptions {
+  std::int64_t maxUnits = 100000000;
+  std::int64_t frameEvery = 100;
+  // Called with the picture each time program time passes a multiple of `frameEvery`.
+  std::function<void(const Raster&)> frame;
+};
+
+// Plays a script of keys into a program and keeps its clock without ever sleeping. Program
+// time is the sum of the delay units and the paced pauses.
+class HeadlessDisplay final : public Display {
+ public:
+  explicit HeadlessDisplay(std::vector<ScriptedKey> script, HeadlessOptions options = {});
+
+  void Step(const Raster& picture, const KeySink& arrive) override;
+  std::optional<std::string> NextKey(const Raster& picture, bool wait) override;
+  void Delay(std::int64_t units, const Raster& picture) override;
+  void PacedPause(const Raster& picture) override;
+  void ShowAnswerCursor(std::optional<CellPosition>) override {}
+
+  std::int64_t Units() const { return units_; }
+  std::int64_t Paced() const { return paced_; }
+  std::int64_t Time() const { return units_ + paced_; }
+  bool ScriptUsedUp() const { return next_ == script_.size(); }
+
+ private:
+  void TimePassed(const Raster& picture);
+
+  std::vector<ScriptedKey> script_;
+  std::size_t next_ = 0;
+  HeadlessOptions options_;
+  std::int64_t units_ = 0;
+  std::int64_t paced_ = 0;
+  std::int64_t framesWritten_ = 0;
+};
+
+}  // namespace frame

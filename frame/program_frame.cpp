@@ -1,0 +1,224 @@
+#include "program_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "drawing_space.h"
+
+#ifndef FRAME_PRESENTER_LINE
+#define FRAME_PRESENTER_LINE "The Department of Materials Science and Engineering"
+#endif
+#ifndef FRAME_INSTITUTION_LINE
+#define FRAME_INSTITUTION_LINE "College of Engineering"
+#endif
+#ifndef FRAME_AUTHORS_LINE
+#define FRAME_AUTHORS_LINE "The Metallurgy Coursework Team"
+#endif
+
+namespace frame {
+namespace {
+
+constexpr std::size_t Index(Program program) { return static_cast<std::size_t>(program); }
+
+// clang-format off
+constexpr std::array<TitleLayout, 4> kTitleLayouts{{
+    // title        width column version     version authors press-key
+    {"KELMARIN",    30,   23,    "ver. 1.0", 34,     19,     23},
+    {"TORVANEX",    30,   23,    "ver. 1.0", 34,     19,     23},
+    {"BALDRIQUE",   27,   25,    "ver. 1.2", 33,     20,     24},
+    {"SOMBRELLA",   26,   25,    "ver. 1.2", 34,     20,     24},
+}};
+
+constexpr std::array<ViewEndPrompt, 4> kViewEndPrompts{{
+    {2.0f, false, 375.0f, "Press any key to continue or <q> to quit . . ."},
+    {0.0f, false, 375.0f, "Press any key to continue or <q> to quit . . ."},
+    {0.0f, true,  355.0f, "Press any key to continue or <q> to quit. . ."},
+    {0.0f, true,  355.0f, "Press any key to continue or <q> to quit. . ."},
+}};
+// clang-format on
+
+// The answers a number menu accepts and how it asks again.
+struct NumberMenuRule {
+  std::span<const std::string_view> validAnswers;
+  std::string_view reprompt;
+  int repromptRow;          // 0: ask again at the cursor
+  bool blankRepromptRow;    // print 46 blanks over the row first
+};
+
+constexpr std::array<std::string_view, 8> kDigitAnswers{"1", "2", "3", "4", "5", "6", "7", "8"};
+
+NumberMenuRule NumberMenuRuleOf(Program program) {
+  const std::span<const std::string_view> digits(kDigitAnswers);
+  switch (program) {
+    case Program::lindor:
+    case Program::eutectic:
+      return {digits.first(3), "Please enter 1,2 or 3:", 11, false};
+    case Program::fexal:
+      return {digits.first(8), "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21, true};
+    case Program::solidify:
+      return {digits.first(5), "Enter a valid choice (1,2,3,4 or 5):", 0, false};
+  }
+  return {};
+}
+
+bool PausesOnF1(Program program) {
+  return program == Program::fexal || program == Program::solidify;
+}
+
+bool Contains(std::span<const std::string_view> answers, std::string_view answer) {
+  return std::find(answers.begin(), answers.end(), answer) != answers.end();
+}
+
+const std::string kRepromptBlanks(46, ' ');
+
+void PrintLineAt(ScreenServices& screen, int row, int column, std::string_view text,
+                 bool endLine = true) {
+  screen.MoveCursor(row, column, false);
+  screen.PrintText(text, endLine);
+}
+
+}  // namespace
+
+Credits DeployedCredits() {
+  return {FRAME_PRESENTER_LINE, FRAME_INSTITUTION_LINE, FRAME_AUTHORS_LINE};
+}
+
+const TitleLayout& TitleLayoutOf(Program program) { return kTitleLayouts[Index(program)]; }
+
+const ViewEndPrompt& ViewEndPromptOf(Program program) {
+  return kViewEndPrompts[Index(program)];
+}
+
+void StartProgram(ScreenServices& screen, Program program, const Credits& credits,
+                  ScaledMoves& moves, const std::function<void()>& buildProgramData) {
+  screen.HideKeyLegend();
+  // F10 types a blank and Enter, so that it also ends an answer being typed; the handler
+  // runs right after.
+  screen.SetKeyText(TrappedKey::f10, " \r");
+  screen.TrapKey(TrappedKey::f10, [&screen] { ExitToMenu(screen); });
+  if (PausesOnF1(program)) screen.TrapKey(TrappedKey::f1, [&screen] { PauseOnF1(screen); });
+  screen.SetScreenMode(graphicsMode);
+  moves = BuildScaledMoves(program);
+  if (buildProgramData) buildProgramData();
+  if (PausesOnF1(program)) {
+    FreshGraphicsScreen(screen);
+    screen.HideKeyLegend();
+  } else {
+    screen.HideKeyLegend();
+    FreshGraphicsScreen(screen);
+  }
+  TitleScreen(screen, program, credits);
+}
+
+void FreshGraphicsScreen(ScreenServices& screen) {
+  screen.SetScreenMode(0);
+  screen.SetScreenMode(graphicsMode);
+}
+
+void TitleScreen(ScreenServices& screen, Program program, const Credits& credits) {
+  const TitleLayout& layout = TitleLayoutOf(program);
+  screen.PlotPoint(ScaleX(290.0f), ScaleY(20.0f), kForeground);
+  for (std::string_view piece : kTitlePicture) screen.DrawStrokes(piece);
+
+  const std::string frameEdge(static_cast<std::size_t>(layout.frameWidth), '*');
+  const int interior = layout.frameWidth - 2;
+  const std::string frameSide = "*" + std::string(static_cast<std::size_t>(interior), ' ') + "*";
+  // Centred; when the spare space is odd the extra blank goes to the right.
+  const int spare = std::max(0, interior - static_cast<int>(layout.title.size()));
+  const std::string titleRow = "*" + std::string(static_cast<std::size_t>(spare / 2), ' ') +
+                               std::string(layout.title) +
+                               std::string(static_cast<std::size_t>(spare - spare / 2), ' ') + "*";
+
+  PrintLineAt(screen, 10, 18, credits.presenterLine);
+  PrintLineAt(screen, 11, 30, "Proudly Presents:");
+  PrintLineAt(screen, 12, layout.frameColumn, frameEdge);
+  PrintLineAt(screen, 13, layout.frameColumn, frameSide);
+  PrintLineAt(screen, 14, layout.frameColumn, titleRow);
+  PrintLineAt(screen, 15, layout.frameColumn, frameSide);
+  PrintLineAt(screen, 16, layout.frameColumn, frameEdge);
+  PrintLineAt(screen, 17, layout.versionColumn, layout.version);
+  PrintLineAt(screen, 19, 33, "Written by:");
+  PrintLineAt(screen, 1, 29, credits.institutionLine);
+  PrintLineAt(screen, 20, layout.authorsColumn, credits.authorsLine);
+  PrintLineAt(screen, 23, layout.pressKeyColumn, "Press any key to continue . .. .", false);
+  WaitAnyKey(screen);
+  if (!PausesOnF1(program)) FreshGraphicsScreen(screen);
+}
+
+void WaitAnyKey(ScreenServices& screen) { screen.WaitKey(); }
+
+void ExitToMenu(ScreenServices& screen) {
+  screen.ClearScreen();
+  screen.RunProgram("menu");
+}
+
+void PauseOnF1(ScreenServices& screen) { WaitAnyKey(screen); }
+
+void QuitToMenu(ScreenServices& screen, Program program) {
+  switch (program) {
+    case Program::lindor:
+      screen.SetScreenMode(graphicsMode);
+      screen.SetScreenMode(0);
+      break;
+    case Program::eutectic:
+    case Program::solidify:
+      screen.SetScreenMode(0);
+      screen.SetScreenMode(graphicsMode);
+      break;
+    case Program::fexal:
+      ExitToMenu(screen);
+  }
+  screen.RunProgram("menu");
+}
+
+std::string ReadLetterChoice(ScreenServices& screen, Program program, const LetterMenu& menu) {
+  for (;;) {
+    screen.MoveCursor(menu.promptRow, 1, false);
+    std::string answer =
+        screen.ReadAnswer("Which diagram would you like to work with (enter the letter)", true,
+                          false);
+    for (;;) {
+      // An upper-case first letter stands for its lower-case one; the rest of such an answer
+      // is dropped.
+      if (!answer.empty() && static_cast<unsigned char>(answer[0]) < 97) {
+        answer = std::string(1, static_cast<char>(answer[0] + 32));
+      }
+      if (answer == menu.quitLetter) QuitToMenu(screen, program);
+      if (Contains(menu.validLetters, answer)) return answer;
+      if (screen.CursorRow() > 23) {
+        if (menu.redrawMenu) menu.redrawMenu();
+        break;
+      }
+      screen.MoveCursor(menu.repromptRow, 1, false);
+      screen.PrintText(kRepromptBlanks, true);
+      screen.MoveCursor(menu.repromptRow, 1, false);
+      answer = screen.ReadAnswer("Please enter a correct choice", true, true);
+    }
+  }
+}
+
+std::string ReadNumberChoice(ScreenServices& screen, Program program) {
+  const NumberMenuRule rule = NumberMenuRuleOf(program);
+  std::string answer = screen.ReadAnswer("Enter the number of your choice:", false, false);
+  while (!Contains(rule.validAnswers, answer)) {
+    if (rule.repromptRow > 0) screen.MoveCursor(rule.repromptRow, 1, false);
+    if (rule.blankRepromptRow) {
+      screen.PrintText(kRepromptBlanks, false);
+      screen.MoveCursor(rule.repromptRow, 1, false);
+    }
+    answer = screen.ReadAnswer(rule.reprompt, false, false);
+  }
+  return answer;
+}
+
+ViewEnd WaitKeyOrQuit(ScreenServices& screen, Program program) {
+  const ViewEndPrompt& prompt = ViewEndPromptOf(program);
+  const float x = prompt.xIsPixel ? prompt.x : ScaleX(prompt.x);
+  screen.PlotPoint(x, ScaleY(prompt.y), kForeground);
+  DrawSpelledText(screen, prompt.text);
+  const std::string key = screen.WaitKey();
+  return key == "q" || key == "Q" ? ViewEnd::quit : ViewEnd::again;
+}
+
+}  // namespace frame

@@ -1,0 +1,205 @@
+#include "raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace frame {
+namespace {
+
+bool Inside(std::int64_t x, std::int64_t y) {
+  return x >= 0 && x < kRasterWidth && y >= 0 && y < kRasterHeight;
+}
+
+// floor(numerator / denominator) for a positive denominator.
+std::int64_t FloorDiv(std::int64_t numerator, std::int64_t denominator) {
+  std::int64_t quotient = numerator / denominator;
+  if ((numerator % denominator != 0) && (numerator < 0)) --quotient;
+  return quotient;
+}
+
+// Far enough outside the picture for any real drawing, small enough that line arithmetic on
+// such coordinates cannot overflow.
+constexpr double kFarOutside = 268435456.0;  // 2^28
+
+// An arc is drawn as a chain of points closer together than a pixel; no arc needs more.
+constexpr double kMostArcPoints = 65536.0;
+
+struct Step {
+  int dx;
+  int dy;
+};
+
+std::optional<Step> DirectionOf(char command) {
+  switch (command) {
+    case 'U': return Step{0, -1};
+    case 'D': return Step{0, 1};
+    case 'L': return Step{-1, 0};
+    case 'R': return Step{1, 0};
+    case 'E': return Step{1, -1};
+    case 'F': return Step{1, 1};
+    case 'G': return Step{-1, 1};
+    case 'H': return Step{-1, -1};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> RoundToPixel(double v) {
+  if (std::isnan(v)) return std::nullopt;
+  return static_cast<std::int64_t>(std::floor(std::clamp(v, -kFarOutside, kFarOutside) + 0.5));
+}
+
+bool Raster::Pixel(int x, int y) const {
+  return Inside(x, y) && pixels_[static_cast<std::size_t>(y * kRasterWidth + x)] != 0;
+}
+
+void Raster::SetPixel(std::int64_t x, std::int64_t y, bool lit) {
+  if (Inside(x, y)) pixels_[static_cast<std::size_t>(y * kRasterWidth + x)] = lit ? 1 : 0;
+}
+
+void Raster::Clear() { pixels_.fill(0); }
+
+// Each pixel of the line is the one nearest to the exact line at that step of the major axis,
+// halves upwards, always measured from the end with the smaller major coordinate. Only the
+// steps that fall on the picture are visited, so a line of any length costs at most a screen
+// width.
+void Raster::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                      bool lit) {
+  const std::int64_t dx = x2 - x1;
+  const std::int64_t dy = y2 - y1;
+  if (std::llabs(dx) >= std::llabs(dy)) {
+    if (dx == 0) {
+      SetPixel(x1, y1, lit);
+      return;
+    }
+    if (dx < 0) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    const std::int64_t run = x2 - x1;
+    const std::int64_t rise = y2 - y1;
+    const std::int64_t first = std::max<std::int64_t>(x1, 0);
+    const std::int64_t last = std::min<std::int64_t>(x2, kRasterWidth - 1);
+    for (std::int64_t x = first; x <= last; ++x) {
+      SetPixel(x, y1 + FloorDiv(2 * (x - x1) * rise + run, 2 * run), lit);
+    }
+  } else {
+    if (dy < 0) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    const std::int64_t run = y2 - y1;
+    const std::int64_t rise = x2 - x1;
+    const std::int64_t first = std::max<std::int64_t>(y1, 0);
+    const std::int64_t last = std::min<std::int64_t>(y2, kRasterHeight - 1);
+    for (std::int64_t y = first; y <= last; ++y) {
+      SetPixel(x1 + FloorDiv(2 * (y - y1) * rise + run, 2 * run), y, lit);
+    }
+  }
+}
+
+void Raster::DrawBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                     bool lit, bool filled) {
+  const std::int64_t left = std::min(x1, x2);
+  const std::int64_t right = std::max(x1, x2);
+  const std::int64_t top = std::min(y1, y2);
+  const std::int64_t bottom = std::max(y1, y2);
+  if (filled) {
+    const std::int64_t fromY = std::max<std::int64_t>(top, 0);
+    const std::int64_t toY = std::min<std::int64_t>(bottom, kRasterHeight - 1);
+    for (std::int64_t y = fromY; y <= toY; ++y) DrawLine(left, y, right, y, lit);
+    return;
+  }
+  DrawLine(left, top, right, top, lit);
+  DrawLine(left, bottom, right, bottom, lit);
+  DrawLine(left, top, left, bottom, lit);
+  DrawLine(right, top, right, bottom, lit);
+}
+
+void Raster::DrawEllipse(double cx, double cy, double rx, double ry, bool lit) {
+  DrawEllipseArc(cx, cy, rx, ry, 0.0, 2.0 * std::numbers::pi, lit);
+}
+
+void Raster::DrawEllipseArc(double cx, double cy, double rx, double ry, double start,
+                            double end, bool lit) {
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) ||
+      !std::isfinite(start) || !std::isfinite(end)) {
+    return;
+  }
+  rx = std::min(std::fabs(rx), kFarOutside);
+  ry = std::min(std::fabs(ry), kFarOutside);
+  constexpr double kTurn = 2.0 * std::numbers::pi;
+  double span = end - start;
+  if (span < 0.0) span = std::fmod(span, kTurn) + kTurn;
+  span = std::min(span, kTurn);
+  const double points = std::clamp(std::ceil(span * std::max(rx, ry) * 2.0), 1.0, kMostArcPoints);
+  const int count = static_cast<int>(points);
+  std::int64_t lastX = 0;
+  std::int64_t lastY = 0;
+  for (int i = 0; i <= count; ++i) {
+    const double angle = start + span * i / count;
+    const std::int64_t x = *RoundToPixel(cx + rx * std::cos(angle));
+    const std::int64_t y = *RoundToPixel(cy - ry * std::sin(angle));
+    if (i == 0) {
+      SetPixel(x, y, lit);
+    } else if (x != lastX || y != lastY) {
+      DrawLine(lastX, lastY, x, y, lit);
+    }
+    lastX = x;
+    lastY = y;
+  }
+}
+
+void Raster::DrawStrokes(std::string_view commands, std::int64_t& penX, std::int64_t& penY,
+                         bool lit) {
+  std::size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (i < commands.size() && commands[i] == ' ') ++i;
+  };
+  while (i < commands.size()) {
+    bool draw = true;
+    bool comeBack = false;
+    skipBlanks();
+    if (i < commands.size() && commands[i] == 'B') {
+      draw = false;
+      ++i;
+      skipBlanks();
+    }
+    if (i < commands.size() && commands[i] == 'N') {
+      comeBack = true;
+      ++i;
+      skipBlanks();
+    }
+    if (i >= commands.size()) break;
+    const std::optional<Step> step = DirectionOf(commands[i++]);
+    skipBlanks();
+    std::int64_t count = 1;
+    if (i < commands.size() && commands[i] >= '0' && commands[i] <= '9') {
+      count = 0;
+      while (i < commands.size() && commands[i] >= '0' && commands[i] <= '9') {
+        count = std::min<std::int64_t>(count * 10 + (commands[i] - '0'), 1 << 28);
+        ++i;
+      }
+    }
+    if (!step) continue;  // not a stroke command: skipped with its count
+    const std::int64_t toX = std::clamp<std::int64_t>(penX + step->dx * count, -(1 << 28), 1 << 28);
+    const std::int64_t toY = std::clamp<std::int64_t>(penY + step->dy * count, -(1 << 28), 1 << 28);
+    if (draw) DrawLine(penX, penY, toX, toY, lit);
+    if (!comeBack) {
+      penX = toX;
+      penY = toY;
+    }
+  }
+}
+
+void Raster::ScrollUp(int rows) {
+  rows = std::clamp(rows, 0, kRasterHeight);
+  const auto shift = static_cast<std::ptrdiff_t>(rows) * kRasterWidth;
+  std::copy(pixels_.begin() + shift, pixels_.end(), pixels_.begin());
+  std::fill(pixels_.end() - shift, pixels_.end(), std::uint8_t{0});
+}
+
+}  // namespace frame

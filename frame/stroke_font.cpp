@@ -1,0 +1,137 @@
+#include "stroke_font.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "drawing_space.h"
+
+namespace frame {
+namespace {
+
+constexpr std::array<Glyph, 10> kDigits{glyph::zero, glyph::one,   glyph::two, glyph::three,
+                                         glyph::four, glyph::five,  glyph::six, glyph::seven,
+                                         glyph::eight, glyph::nine};
+
+constexpr std::array<Glyph, 26> kLowerCase{
+    glyph::a, glyph::b, glyph::c, glyph::d, glyph::e, glyph::f, glyph::g, glyph::h, glyph::i,
+    glyph::j, glyph::k, glyph::l, glyph::m, glyph::n, glyph::o, glyph::p, glyph::q, glyph::r,
+    glyph::s, glyph::t, glyph::u, glyph::v, glyph::w, glyph::x, glyph::y, glyph::z};
+
+const Glyph* GlyphOf(char c, const Glyph& capitalC) {
+  static constexpr std::array<std::pair<char, Glyph>, 30> kOthers{{
+      {'A', glyph::A},  {'B', glyph::B},       {'D', glyph::D},
+      {'E', glyph::E},  {'F', glyph::F},       {'G', glyph::G},
+      {'L', glyph::L},  {'M', glyph::M},       {'N', glyph::N},
+      {'P', glyph::P},  {'R', glyph::R},       {'S', glyph::S},
+      {'T', glyph::T},  {'W', glyph::W},       {'Z', glyph::Z},
+      {'.', glyph::period},  {',', glyph::comma},  {':', glyph::colon},
+      {';', glyph::semicolon}, {'-', glyph::hyphen}, {'_', glyph::underscore},
+      {'+', glyph::plus}, {'%', glyph::percent}, {'?', glyph::questionMark},
+      {'<', glyph::lessThan}, {'>', glyph::greaterThan}, {'(', glyph::leftParenthesis},
+      {')', glyph::rightParenthesis}, {' ', glyph::space}, {'C', glyph::C},
+  }};
+  if (c >= '0' && c <= '9') return &kDigits[static_cast<std::size_t>(c - '0')];
+  if (c >= 'a' && c <= 'z') return &kLowerCase[static_cast<std::size_t>(c - 'a')];
+  if (c == 'C') return &capitalC;
+  for (const auto& [character, g] : kOthers) {
+    if (character == c) return &g;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Label ComposeLabel(std::initializer_list<Label> pieces) {
+  Label label;
+  for (const Label& piece : pieces) label += piece;
+  return label;
+}
+
+Label Spell(std::string_view text, const Glyph& capitalC) {
+  Label label;
+  for (char c : text) {
+    const Glyph* g = GlyphOf(c, capitalC);
+    if (g == nullptr) {
+      throw std::invalid_argument("the stroke font has no glyph for '" + std::string(1, c) + "'");
+    }
+    label += *g;
+  }
+  return label;
+}
+
+void LetterAt(ScreenServices& screen, float x, float y, const Label& label, int colour) {
+  screen.PlotPoint(ScaleX(x), ScaleY(y), colour);
+  screen.DrawStrokes(label);
+}
+
+void DrawSpelledText(ScreenServices& screen, std::string_view text, const Glyph& capitalC) {
+  constexpr std::size_t kLongestPiece = 9;
+  while (!text.empty()) {
+    // Whole words (each with its following blank) while they fit; a longer word alone.
+    std::size_t end = 0;
+    while (end < text.size()) {
+      std::size_t wordEnd = text.find(' ', end);
+      wordEnd = wordEnd == std::string_view::npos ? text.size() : wordEnd + 1;
+      if (end > 0 && wordEnd > kLongestPiece) break;
+      end = wordEnd;
+    }
+    screen.DrawStrokes(Spell(text.substr(0, end), capitalC));
+    text.remove_prefix(end);
+  }
+}
+
+Label NumberLabel(std::string_view text) {
+  Label label;
+  bool pointSeen = false;
+  const std::size_t n = text.size();
+  // The first character is the sign position and is never drawn.
+  for (std::size_t i = 1; i < n; ++i) {
+    const char c = text[i];
+    if (i == 1 && c == '.') label += glyph::zero;
+    if (c >= '0' && c <= '9') {
+      label += kDigits[static_cast<std::size_t>(c - '0')];
+      continue;
+    }
+    if (c == '.') {
+      label += glyph::period;
+      if (i == n - 1) label += glyph::zero;
+    }
+    pointSeen = true;
+  }
+  if (!pointSeen) label += ComposeLabel({glyph::period, glyph::zero});
+  return label;
+}
+
+void DrawNumberLabel(ScreenServices& screen, std::string_view text) {
+  screen.DrawStrokes(NumberLabel(text));
+}
+
+Label ScaledMove(char direction, float virtualDistance) {
+  return Move(std::string("B") + direction + NumberText(ScaleX(virtualDistance)));
+}
+
+ScaledMoves BuildScaledMoves(Program program) {
+  ScaledMoves moves;
+  moves.left40 = ScaledMove('L', 40.0f);
+  switch (program) {
+    case Program::lindor:
+      moves.right72 = ScaledMove('R', 72.0f);
+      moves.right197 = ScaledMove('R', 197.0f);
+      moves.right8 = ScaledMove('R', 8.0f);
+      moves.right15 = ScaledMove('R', 15.0f);
+      break;
+    case Program::eutectic:
+      moves.right62 = ScaledMove('R', 62.0f);
+      moves.right187 = ScaledMove('R', 187.0f);
+      moves.right8 = ScaledMove('R', 8.0f);
+      moves.right15 = ScaledMove('R', 15.0f);
+      break;
+    case Program::fexal:
+    case Program::solidify:
+      break;
+  }
+  return moves;
+}
+
+}  // namespace frame

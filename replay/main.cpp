@@ -1,0 +1,188 @@
+// replay: runs one program of the suite with scripted keys on the headless backend and saves
+// what the screen shows.
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "replay/key_script.h"
+#include "replay/picture_files.h"
+#include "replay/scripted_run.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
+    "[--zoom XxY] [--labels FILE] [--text FILE] [--frames DIR] [--every UNITS] "
+    "[--max-units N]";
+
+struct Options {
+  frame::Program program = frame::Program::lindor;
+  std::string keys;
+  std::string pbm;
+  std::string png;
+  replay::Zoom zoom;
+  std::string labels;
+  std::string text;
+  std::string frames;
+  std::int64_t every = 100;
+  std::int64_t maxUnits = 100000000;
+};
+
+// A usage error: one line on stderr, exit status 2.
+struct UsageError {
+  std::string message;
+};
+
+std::int64_t ParseCount(std::string_view option, std::string_view value, std::int64_t least) {
+  std::int64_t number = 0;
+  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (failure != std::errc() || end != value.data() + value.size() || number < least) {
+    throw UsageError{std::string(option) + " needs a whole number of at least " +
+                     std::to_string(least) + ", not '" + std::string(value) + "'"};
+  }
+  return number;
+}
+
+replay::Zoom ParseZoom(std::string_view value) {
+  const std::size_t x = value.find('x');
+  if (x == std::string_view::npos) throw UsageError{"--zoom needs XxY, for example 2x4"};
+  constexpr std::int64_t kLargestZoom = 16;
+  const std::int64_t zoomX = ParseCount("--zoom", value.substr(0, x), 1);
+  const std::int64_t zoomY = ParseCount("--zoom", value.substr(x + 1), 1);
+  if (zoomX > kLargestZoom || zoomY > kLargestZoom) throw UsageError{"--zoom is at most 16x16"};
+  return {static_cast<int>(zoomX), static_cast<int>(zoomY)};
+}
+
+std::string ReadKeysFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw UsageError{"cannot read keys file '" + path + "'"};
+  std::string keys;
+  for (char c : std::string(std::istreambuf_iterator<char>(file), {})) {
+    if (c != '\n' && c != '\r') keys += c;
+  }
+  if (file.bad()) throw UsageError{"cannot read keys file '" + path + "'"};
+  return keys;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  if (argc < 2) throw UsageError{std::string(kUsage)};
+  Options options;
+  const std::optional<frame::Program> program = replay::ProgramNamed(argv[1]);
+  if (!program) {
+    throw UsageError{"unknown program '" + std::string(argv[1]) +
+                     "' (lindor, eutectic, fexal or solidify)"};
+  }
+  options.program = *program;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (i + 1 >= argc) throw UsageError{"option " + std::string(option) + " needs a value"};
+    const std::string value = argv[++i];
+    if (option == "--keys") options.keys += value;
+    else if (option == "--keys-file") options.keys += ReadKeysFile(value);
+    else if (option == "--pbm") options.pbm = value;
+    else if (option == "--png") options.png = value;
+    else if (option == "--zoom") options.zoom = ParseZoom(value);
+    else if (option == "--labels") options.labels = value;
+    else if (option == "--text") options.text = value;
+    else if (option == "--frames") options.frames = value;
+    else if (option == "--every") options.every = ParseCount(option, value, 1);
+    else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
+    else throw UsageError{"unknown option " + std::string(option)};
+  }
+  return options;
+}
+
+bool WriteText(const std::string& path, const std::string& contents) {
+  std::ofstream file(path, std::ios::binary);
+  file << contents;
+  return static_cast<bool>(file.flush());
+}
+
+std::string TextGridLines(const frame::TextGrid& grid) {
+  std::string lines;
+  for (int row = 1; row <= frame::kTextRows; ++row) lines += grid.Line(row) + "\n";
+  return lines;
+}
+
+std::string LetteringLines(const std::vector<frame::LetteringEntry>& entries) {
+  std::ostringstream lines;
+  for (const frame::LetteringEntry& entry : entries) {
+    lines << (entry.drawn ? '+' : '-') << ' ' << entry.x << ' ' << entry.y << ' ' << entry.text
+          << '\n';
+  }
+  return lines.str();
+}
+
+// Writes what was asked for; false (with one line on stderr) when a file cannot be written.
+bool WriteOutputs(const Options& options, replay::ScriptedRun& run) {
+  const frame::ScreenServices& screen = run.Screen();
+  const auto check = [](bool written, const std::string& path) {
+    if (!written) std::cerr << "replay: cannot write '" << path << "'\n";
+    return written;
+  };
+  bool ok = true;
+  if (!options.pbm.empty()) ok &= check(replay::WritePbm(options.pbm, screen.Picture()), options.pbm);
+  if (!options.png.empty()) {
+    ok &= check(replay::WritePng(options.png, screen.Picture(), options.zoom), options.png);
+  }
+  if (!options.text.empty()) {
+    ok &= check(WriteText(options.text, TextGridLines(screen.Text())), options.text);
+  }
+  if (!options.labels.empty()) {
+    ok &= check(WriteText(options.labels, LetteringLines(screen.Lettering())), options.labels);
+  }
+  return ok;
+}
+
+int Replay(const Options& options) {
+  const replay::KeyScript script = replay::ParseKeyScript(options.keys);
+  if (!script.error.empty()) throw UsageError{script.error};
+
+  frame::HeadlessOptions headless;
+  headless.maxUnits = options.maxUnits;
+  headless.frameEvery = options.every;
+  int frameNumber = 0;
+  bool framesOk = true;
+  if (!options.frames.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.frames, error);
+    headless.frame = [&](const frame::Raster& picture) {
+      std::array<char, 32> name{};
+      std::snprintf(name.data(), name.size(), "frame-%05d.png", ++frameNumber);
+      const std::string path = (std::filesystem::path(options.frames) / name.data()).string();
+      if (framesOk && !replay::WritePng(path, picture, options.zoom)) {
+        std::cerr << "replay: cannot write '" << path << "'\n";
+        framesOk = false;
+      }
+    };
+  }
+  replay::ScriptedRun run(script.keys, std::move(headless));
+  run.Screen().RecordLettering(!options.labels.empty());
+  const replay::RunResult result = run.Run(options.program);
+  const bool written = WriteOutputs(options, run);
+  std::cout << replay::SummaryLine(result) << '\n';
+  return written && framesOk ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Replay(ParseOptions(argc, argv));
+  } catch (const UsageError& error) {
+    std::cerr << "replay: " << error.message << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "replay: internal failure: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,41 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages the build needs and
+# configures and builds a build directory. Source it; do not run it.
+
+# The packages a fresh Debian machine may lack, by the command or file that shows each is there.
+coursework_packages=(
+  cmake g++ make pkg-config
+  libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool xauth
+)
+
+coursework_missing_packages() {
+  local missing=() package
+  for package in "${coursework_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  echo "${missing[@]}"
+}
+
+coursework_install_packages() {
+  local missing
+  missing=$(coursework_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Some packages are missing; install them with:"
+    echo "  sudo apt-get install -y $missing"
+    exit 1
+  fi
+  echo "Installing: $missing"
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+}
+
+# coursework_build DIR [cmake options...]
+coursework_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "frame/screen_services.h"
+
+namespace solidify {
+
+// The whole program, from start-up to leaving for the suite's menu; never returns normally.
+void SolidifyMain(frame::ScreenServices& screen);
+
+}  // namespace solidify
