@@ -47,9 +47,22 @@ std::optional<Step> DirectionOf(char command) {
 
 }  // namespace
 
+namespace {
+
+// floor(v + 0.5) of a value within the far bounds, without a library call: truncate, then
+// step down for negative fractions.
+std::int64_t NearestPixel(double v) {
+  const double shifted = v + 0.5;
+  auto whole = static_cast<std::int64_t>(shifted);
+  if (static_cast<double>(whole) > shifted) --whole;
+  return whole;
+}
+
+}  // namespace
+
 std::optional<std::int64_t> RoundToPixel(double v) {
   if (std::isnan(v)) return std::nullopt;
-  return static_cast<std::int64_t>(std::floor(std::clamp(v, -kFarOutside, kFarOutside) + 0.5));
+  return NearestPixel(std::clamp(v, -kFarOutside, kFarOutside));
 }
 
 bool Raster::Pixel(int x, int y) const {
@@ -135,17 +148,34 @@ void Raster::DrawEllipseArc(double cx, double cy, double rx, double ry, double s
   double span = end - start;
   if (span < 0.0) span = std::fmod(span, kTurn) + kTurn;
   span = std::min(span, kTurn);
-  const double points = std::clamp(std::ceil(span * std::max(rx, ry) * 2.0), 1.0, kMostArcPoints);
+  // Steps of at most a pixel along the arc; a step that still skips a pixel is joined by a
+  // line.
+  const double points = std::clamp(std::ceil(span * std::max(rx, ry)), 1.0, kMostArcPoints);
   const int count = static_cast<int>(points);
-  std::int64_t lastX = 0;
-  std::int64_t lastY = 0;
-  for (int i = 0; i <= count; ++i) {
-    const double angle = start + span * i / count;
-    const std::int64_t x = *RoundToPixel(cx + rx * std::cos(angle));
-    const std::int64_t y = *RoundToPixel(cy - ry * std::sin(angle));
-    if (i == 0) {
+  // The angle advances by rotating (cos, sin) a fixed step at a time.
+  const double stepCos = std::cos(span / count);
+  const double stepSin = std::sin(span / count);
+  double cosine = std::cos(start);
+  double sine = std::sin(start);
+  cx = std::clamp(cx, -kFarOutside, kFarOutside);
+  cy = std::clamp(cy, -kFarOutside, kFarOutside);
+  std::int64_t lastX = NearestPixel(cx + rx * cosine);
+  std::int64_t lastY = NearestPixel(cy - ry * sine);
+  SetPixel(lastX, lastY, lit);
+  for (int i = 1; i <= count; ++i) {
+    if (i == count) {
+      cosine = std::cos(start + span);
+      sine = std::sin(start + span);
+    } else {
+      const double nextCosine = cosine * stepCos - sine * stepSin;
+      sine = sine * stepCos + cosine * stepSin;
+      cosine = nextCosine;
+    }
+    const std::int64_t x = NearestPixel(cx + rx * cosine);
+    const std::int64_t y = NearestPixel(cy - ry * sine);
+    if (std::llabs(x - lastX) <= 1 && std::llabs(y - lastY) <= 1) {
       SetPixel(x, y, lit);
-    } else if (x != lastX || y != lastY) {
+    } else {
       DrawLine(lastX, lastY, x, y, lit);
     }
     lastX = x;
@@ -182,6 +212,7 @@ void Raster::DrawStrokes(std::string_view commands, std::int64_t& penX, std::int
       while (i < commands.size() && commands[i] >= '0' && commands[i] <= '9') {
         count = std::min<std::int64_t>(count * 10 + (commands[i] - '0'), 1 << 28);
         ++i;
+        skipBlanks();
       }
     }
     if (!step) continue;  // not a stroke command: skipped with its count
