@@ -1,14 +1,92 @@
 #include "lindor/lindor_main.h"
 
+#include <array>
+#include <string_view>
+
+#include "frame/drawing_space.h"
 #include "frame/program_frame.h"
+#include "lindor/diagram_frame.h"
+#include "lindor/lindor.h"
+#include "lindor/phase_analysis.h"
+#include "lindor/fraction_charts.h"
+#include "lindor/view_setup.h"
 
 namespace lindor {
+namespace {
+
+using frame::Program;
+
+constexpr std::array<std::string_view, 8> kDiagramLetters{"a", "b", "c", "d", "e", "f", "g", "h"};
+
+void PrintAtColumn(frame::ScreenServices& screen, int column, std::string_view text,
+                   bool endLine) {
+  screen.TabToColumn(column);
+  screen.PrintText(text, endLine);
+}
+
+void ShowDiagramMenu(frame::ScreenServices& screen) {
+  frame::FreshGraphicsScreen(screen);
+  PrintAtColumn(screen, 18, "Menu of Phase Diagrams", true);
+  PrintAtColumn(screen, 18, "______________________", true);
+  screen.PrintText("", true);
+  PrintAtColumn(screen, 15, "Isomorphous", false);
+  PrintAtColumn(screen, 35, "Other", true);
+  PrintAtColumn(screen, 15, "___________", false);
+  PrintAtColumn(screen, 35, "_____", true);
+  screen.PrintText("", true);
+  for (std::size_t row = 0; row < 4; ++row) {
+    PrintAtColumn(screen, 15, DiagramMenuText(row), false);
+    PrintAtColumn(screen, 35, DiagramMenuText(row + 4), true);
+  }
+  screen.PrintText("", true);
+  PrintAtColumn(screen, 25, "(q)  QUIT", true);
+}
+
+std::string ChooseView(frame::ScreenServices& screen) {
+  frame::FreshGraphicsScreen(screen);
+  for (std::string_view line :
+       {"", "Would you like to look at:", "", "1.  Phase Analysis", "",
+        "2.  Fraction Chart - Amount vs. Composition", "",
+        "3.  Fraction Chart - Amount vs. Temperature", ""}) {
+    screen.PrintText(line, true);
+  }
+  return frame::ReadNumberChoice(screen, Program::lindor);
+}
+
+// The diagram menu, then the view menu; sets up the run state for the chosen view.
+void ChooseDiagramAndView(Lindor& lindor) {
+  frame::ScreenServices& screen = lindor.screen;
+  ShowDiagramMenu(screen);
+  const std::string letter = frame::ReadLetterChoice(
+      screen, Program::lindor,
+      frame::LetterMenu{21, 22, kDiagramLetters, "q", [&screen] { ShowDiagramMenu(screen); }});
+  SetUpView(lindor, letter, ChooseView(screen));
+}
+
+void ShowView(Lindor& lindor) {
+  DrawDiagramFrame(lindor);
+  DrawDiagram(lindor, lindor.diagramLetter[0]);
+  if (lindor.viewChoice == "1") {
+    PhaseAnalysis(lindor);
+  } else if (lindor.viewChoice == "2") {
+    FractionChartByComposition(lindor);
+  } else {
+    FractionChartByTemperature(lindor);
+  }
+}
+
+}  // namespace
 
 void LindorMain(frame::ScreenServices& screen) {
-  frame::ScaledMoves moves;
-  frame::StartProgram(screen, frame::Program::lindor, frame::DeployedCredits(), moves, {});
-  // The menus come next; until they are built, a key at the title screen leaves the program.
-  frame::QuitToMenu(screen, frame::Program::lindor);
+  Lindor lindor(screen);
+  frame::StartProgram(screen, Program::lindor, frame::DeployedCredits(), lindor.moves, {});
+  for (;;) {
+    ChooseDiagramAndView(lindor);
+    ShowView(lindor);
+    if (frame::WaitKeyOrQuit(screen, Program::lindor) == frame::ViewEnd::quit) {
+      frame::QuitToMenu(screen, Program::lindor);
+    }
+  }
 }
 
 }  // namespace lindor

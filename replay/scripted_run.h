@@ -40,6 +40,7 @@ class ScriptedRun {
   RunResult Run(const std::function<void(frame::ScreenServices&)>& body);
 
   frame::ScreenServices& Screen() { return screen_; }
+  const frame::ScreenServices& Screen() const { return screen_; }
   const frame::HeadlessDisplay& Backend() const { return display_; }
 
  private:

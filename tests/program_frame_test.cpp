@@ -276,14 +276,22 @@ TEST(WaitKeyOrQuit, F10LeavesThroughExitToMenu) {
   EXPECT_EQ(result.ending, RunResult::Ending::menu);
 }
 
-TEST(Programs, AKeyAtTheTitleScreenLeavesForTheMenu) {
-  for (Program program : {Program::lindor, Program::eutectic, Program::fexal, Program::solidify}) {
-    ScriptedRun quit("x");
-    EXPECT_EQ(quit.Run(program).ending, RunResult::Ending::menu);
+TEST(Programs, TheQuitPathAndF10LeaveForTheMenu) {
+  struct Case {
+    Program program;
+    const char* quit;  // the keys that quit from the title screen
+  };
+  const Case cases[] = {{Program::lindor, "xq{enter}"},
+                        {Program::eutectic, "x"},
+                        {Program::fexal, "x"},
+                        {Program::solidify, "x"}};
+  for (const Case& c : cases) {
+    ScriptedRun quit(c.quit);
+    EXPECT_EQ(quit.Run(c.program).ending, RunResult::Ending::menu);
     ScriptedRun f10("{f10}");
-    EXPECT_EQ(f10.Run(program).ending, RunResult::Ending::menu);
+    EXPECT_EQ(f10.Run(c.program).ending, RunResult::Ending::menu);
     ScriptedRun none("");
-    EXPECT_EQ(none.Run(program).ending, RunResult::Ending::waiting);
+    EXPECT_EQ(none.Run(c.program).ending, RunResult::Ending::waiting);
   }
 }
 

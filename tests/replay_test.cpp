@@ -144,7 +144,7 @@ class ReplayCommand : public testing::Test {
 
 TEST_F(ReplayCommand, PrintsOneSummaryLine) {
   std::string output;
-  EXPECT_EQ(Run("lindor --keys x", &output), 0);
+  EXPECT_EQ(Run("lindor --keys 'xq{enter}'", &output), 0);
   EXPECT_EQ(output, "ended: menu; units: 0; paced: 0\n");
   EXPECT_EQ(Run("fexal --keys {f10}", &output), 0);
   EXPECT_EQ(output, "ended: menu; units: 0; paced: 0\n");
