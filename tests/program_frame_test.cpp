@@ -74,24 +74,23 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{Program::solidify, 25, "*       SOMBRELLA        *", 34, "ver. 1.2", 24}));
 
 TEST(TitleScreen, PictureCoversItsPlace) {
+  // The picture alone, drawn from its pen position as the title screen draws it.
   ScriptedRun run("");
-  run.Run(Program::lindor);
+  run.Screen().PlotPoint(ScaleX(290.0f), ScaleY(20.0f), kForeground);
+  for (std::string_view piece : kTitlePicture) run.Screen().DrawStrokes(piece);
   int left = kRasterWidth, right = -1, top = kRasterHeight, bottom = -1;
-  for (int y = 0; y < 8 * 9; ++y) {  // above the text of row 10
+  for (int y = 0; y < kRasterHeight; ++y) {
     for (int x = 0; x < kRasterWidth; ++x) {
-      if (y >= 8 || (x >= 200 && x < 400)) {
-        if (y < 8) continue;  // row 1 holds the institution line
-        if (run.Screen().Picture().Pixel(x, y)) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-          top = std::min(top, y);
-          bottom = std::max(bottom, y);
-        }
-      }
+      if (!run.Screen().Picture().Pixel(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     }
   }
   EXPECT_EQ(left, 274);
   EXPECT_EQ(right, 315);
+  EXPECT_EQ(top, 10);
   EXPECT_EQ(bottom, 65);
   std::size_t characters = 0;
   for (std::string_view piece : kTitlePicture) characters += piece.size();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "screen_services.h"
+
+namespace frame {
+
+// What each program's main() does: opens its window, runs `body` on the screen services and
+// follows `RunProgram` to the next program (found next to this executable, then on PATH).
+// Returns the exit status: 0 when the program ends, the window is closed or the next program
+// cannot be started (said in one line on stderr); 1 when there is no display to open a
+// window on.
+int LaunchProgram(int argc, char** argv, std::string_view programName,
+                  const std::function<void(ScreenServices&)>& body);
+
+}  // namespace frame

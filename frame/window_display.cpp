@@ -1,0 +1,489 @@
+#include "window_display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+#include <thread>
+
+#include "text_grid.h"
+
+#ifndef FRAME_DELAY_UNIT_US
+#define FRAME_DELAY_UNIT_US 1000
+#endif
+
+namespace frame {
+
+namespace {
+
+using namespace std::literals;
+using Micros = std::chrono::microseconds;
+
+constexpr std::int64_t kDelayUnitMicros = FRAME_DELAY_UNIT_US;
+static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of microseconds");
+
+// A growth step paced only by its drawing would be over before it is seen.
+constexpr std::int64_t kPacedPauseMicros = 4000;
+
+// Longer pauses are as good as endless; the cap keeps the clock's arithmetic in range.
+constexpr std::int64_t kLongestPause = std::int64_t{365} * 24 * 3600 * 1000000;
+
+// While the program draws, the picture is shown at most 60 times a second.
+constexpr auto kFramePeriod = Micros(16667);
+
+// Reading the clock costs more than drawing a pixel, so a drawing program only looks at it
+// every so many steps.
+constexpr int kStepsPerClockCheck = 128;
+
+// When the program has fallen this far behind its clock (a long drawing, say), it starts
+// again from now rather than racing through the pauses that follow to catch up.
+constexpr auto kCatchUpLimit = std::chrono::milliseconds(50);
+
+// A program polling for keys while its picture stands still is waiting; after this long it
+// is put to sleep on window events between its polls.
+constexpr auto kIdleAfter = std::chrono::milliseconds(100);
+constexpr int kIdlePollWaitMs = 20;
+
+// Below this the event wait's millisecond resolution would overshoot a deadline.
+constexpr auto kFineSleep = std::chrono::milliseconds(2);
+
+// The answer cursor is the two bottom pixel rows of its cell, like the text cursor of the
+// screen being emulated.
+constexpr int kCursorFirstRow = 6;
+constexpr int kCursorRows = 2;
+
+constexpr std::uint32_t kLit = 0xFFFFFFFFu;
+constexpr std::uint32_t kDark = 0xFF000000u;
+
+struct SpecialKey {
+  SDL_Keycode code;
+  std::string_view text;
+};
+
+constexpr std::array kSpecialKeys{
+    SpecialKey{SDLK_RETURN, "\r"sv},     SpecialKey{SDLK_KP_ENTER, "\r"sv},
+    SpecialKey{SDLK_BACKSPACE, "\b"sv},  SpecialKey{SDLK_ESCAPE, "\x1b"sv},
+    SpecialKey{SDLK_TAB, "\t"sv},        SpecialKey{SDLK_F1, "\0;"sv},
+    SpecialKey{SDLK_F2, "\0<"sv},        SpecialKey{SDLK_F3, "\0="sv},
+    SpecialKey{SDLK_F4, "\0>"sv},        SpecialKey{SDLK_F5, "\0?"sv},
+    SpecialKey{SDLK_F6, "\0@"sv},        SpecialKey{SDLK_F7, "\0A"sv},
+    SpecialKey{SDLK_F8, "\0B"sv},        SpecialKey{SDLK_F9, "\0C"sv},
+    SpecialKey{SDLK_F10, "\0D"sv},       SpecialKey{SDLK_F12, "\0\x86"sv},
+    SpecialKey{SDLK_UP, "\0H"sv},        SpecialKey{SDLK_DOWN, "\0P"sv},
+    SpecialKey{SDLK_LEFT, "\0K"sv},      SpecialKey{SDLK_RIGHT, "\0M"sv},
+};
+
+constexpr std::string_view kF1Text = "\0;"sv;
+constexpr std::string_view kF10Text = "\0D"sv;
+
+// Offscreen and dummy drivers show nothing; SDL falls back on them when there is no screen,
+// so they count only when they were asked for by name.
+bool ShowsNothing(const char* driver) {
+  const std::string_view name = driver != nullptr ? driver : "";
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked == nullptr || name != asked;
+}
+
+[[noreturn]] void ThrowNoDisplay(std::string_view what) {
+  std::string message(what);
+  message += ": ";
+  message += SDL_GetError();
+  SDL_Quit();
+  throw NoDisplay(message);
+}
+
+int WholeMillis(Micros span) {
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+  return static_cast<int>(std::clamp<std::int64_t>(millis, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
+  PictureLayout layout;
+  if (drawableWidth <= 0 || drawableHeight <= 0) {
+    layout.width = 0;
+    layout.height = 0;
+    return layout;
+  }
+  const float pictureHeight = static_cast<float>(kRasterHeight) * kPixelAspect;
+  const float widthPerHeight = static_cast<float>(kRasterWidth) / pictureHeight;
+  const float fullHeightWidth = static_cast<float>(drawableHeight) * widthPerHeight;
+  if (fullHeightWidth < static_cast<float>(drawableWidth)) {
+    layout.height = drawableHeight;
+    layout.width = std::max(1, static_cast<int>(std::lround(fullHeightWidth)));
+  } else {
+    layout.width = drawableWidth;
+    layout.height = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(drawableWidth) / widthPerHeight)));
+  }
+  layout.x = (drawableWidth - layout.width) / 2;
+  layout.y = (drawableHeight - layout.height) / 2;
+  const auto zoom = [](int size, int rasterSize) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) /
+                                                    static_cast<float>(rasterSize))));
+  };
+  layout.zoomX = zoom(layout.width, kRasterWidth);
+  layout.zoomY = zoom(layout.height, kRasterHeight);
+  return layout;
+}
+
+WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
+  // A tenth of the desktop is left for panels and the window's own frame.
+  constexpr float kDesktopShare = 0.9f;
+  const int pictureHeight =
+      static_cast<int>(std::lround(static_cast<float>(kRasterHeight) * kPixelAspect));
+  const int byWidth =
+      static_cast<int>(static_cast<float>(usableWidth) * kDesktopShare) / kRasterWidth;
+  const int byHeight =
+      static_cast<int>(static_cast<float>(usableHeight) * kDesktopShare) / pictureHeight;
+  const int multiple = std::max(1, std::min(byWidth, byHeight));
+  return {kRasterWidth * multiple, pictureHeight * multiple};
+}
+
+std::optional<std::string> KeyTextFor(std::int32_t keycode) {
+  for (const SpecialKey& key : kSpecialKeys) {
+    if (key.code == keycode) return std::string(key.text);
+  }
+  return std::nullopt;
+}
+
+WindowDisplay::WindowDisplay(const std::string& title) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay("cannot start the video system");
+  if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_SetError("no screen (only the %s driver)", SDL_GetCurrentVideoDriver());
+    ThrowNoDisplay("cannot open a window");
+  }
+
+  SDL_Rect usable{0, 0, kRasterWidth, kRasterHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const WindowSize size = NaturalWindowSize(usable.w, usable.h);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.width, size.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) ThrowNoDisplay("cannot open a window");
+  SDL_SetWindowMinimumSize(window_, kRasterWidth / 4, kRasterHeight / 2);
+
+  for (const Uint32 kind : {SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE}) {
+    if (renderer_ == nullptr) {
+      renderer_ = SDL_CreateRenderer(window_, -1, kind | SDL_RENDERER_TARGETTEXTURE);
+    }
+  }
+  if (renderer_ == nullptr) {
+    SDL_DestroyWindow(window_);
+    ThrowNoDisplay("cannot draw in the window");
+  }
+  if (!CreateTextures()) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    ThrowNoDisplay("cannot draw in the window");
+  }
+  SDL_StartTextInput();
+  // The programs take no pointer input; a mouse moved over a waiting program should not wake it.
+  for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                            SDL_FINGERMOTION, SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+
+  const auto now = Clock::now();
+  clockStart_ = now;
+  lastChange_ = now;
+  nextFrame_ = now;
+}
+
+WindowDisplay::~WindowDisplay() {
+  SDL_StopTextInput();
+  DestroyTextures();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool WindowDisplay::CreateTextures() {
+  rasterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, kRasterWidth, kRasterHeight);
+  uploaded_ = false;
+  windowChanged_ = true;
+  if (rasterTexture_ == nullptr) return false;
+  SDL_SetTextureScaleMode(rasterTexture_, SDL_ScaleModeNearest);
+  return true;
+}
+
+void WindowDisplay::DestroyTextures() {
+  if (zoomedTexture_ != nullptr) SDL_DestroyTexture(zoomedTexture_);
+  if (rasterTexture_ != nullptr) SDL_DestroyTexture(rasterTexture_);
+  zoomedTexture_ = nullptr;
+  rasterTexture_ = nullptr;
+  zoomedX_ = 0;
+  zoomedY_ = 0;
+}
+
+void WindowDisplay::Upload(const Raster& picture) {
+  void* target = nullptr;
+  int pitch = 0;
+  if (rasterTexture_ == nullptr || SDL_LockTexture(rasterTexture_, nullptr, &target, &pitch) != 0) {
+    return;
+  }
+  const auto& bytes = picture.Bytes();
+  for (int y = 0; y < kRasterHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) + y * pitch);
+    const std::uint8_t* source = bytes.data() + y * kRasterWidth;
+    for (int x = 0; x < kRasterWidth; ++x) row[x] = source[x] != 0 ? kLit : kDark;
+  }
+  SDL_UnlockTexture(rasterTexture_);
+  shown_ = picture;
+  uploaded_ = true;
+}
+
+// The picture is magnified by whole numbers first, so that glyphs stay crisp and every text
+// row is equally high; only the last, small step to the window's size is smoothed.
+void WindowDisplay::Compose() {
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+  const PictureLayout layout = LayOutPicture(drawableWidth, drawableHeight);
+
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (layout.width == 0 || rasterTexture_ == nullptr) return;
+
+  if (zoomedTexture_ == nullptr || zoomedX_ != layout.zoomX || zoomedY_ != layout.zoomY) {
+    if (zoomedTexture_ != nullptr) SDL_DestroyTexture(zoomedTexture_);
+    zoomedTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, kRasterWidth * layout.zoomX,
+                                       kRasterHeight * layout.zoomY);
+    zoomedX_ = layout.zoomX;
+    zoomedY_ = layout.zoomY;
+    if (zoomedTexture_ != nullptr) SDL_SetTextureScaleMode(zoomedTexture_, SDL_ScaleModeLinear);
+  }
+  const SDL_Rect place{layout.x, layout.y, layout.width, layout.height};
+  if (zoomedTexture_ == nullptr || SDL_SetRenderTarget(renderer_, zoomedTexture_) != 0) {
+    // Without a texture to draw into, the picture goes straight to the window, unsmoothed.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, rasterTexture_, nullptr, &place);
+    return;
+  }
+  SDL_RenderCopy(renderer_, rasterTexture_, nullptr, nullptr);
+  if (cursor_ && cursor_->row >= 1 && cursor_->row <= kTextRows && cursor_->column >= 1 &&
+      cursor_->column <= kTextColumns) {
+    const SDL_Rect mark{(cursor_->column - 1) * kCellSize * layout.zoomX,
+                        ((cursor_->row - 1) * kCellSize + kCursorFirstRow) * layout.zoomY,
+                        kCellSize * layout.zoomX, kCursorRows * layout.zoomY};
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderFillRect(renderer_, &mark);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, zoomedTexture_, nullptr, &place);
+}
+
+bool WindowDisplay::NeedsPresent(const Raster& picture) const {
+  return windowChanged_ || !uploaded_ || !(picture == shown_);
+}
+
+void WindowDisplay::Present(const Raster& picture) {
+  const auto now = Clock::now();
+  nextFrame_ = now + kFramePeriod;
+  if (!NeedsPresent(picture)) return;
+  if (!uploaded_ || !(picture == shown_)) {
+    Upload(picture);
+    lastChange_ = now;
+  }
+  windowChanged_ = false;
+  Compose();
+  SDL_RenderPresent(renderer_);
+}
+
+bool WindowDisplay::PresentIfDue(const Raster& picture, Clock::time_point now) {
+  if (now < nextFrame_) return false;
+  Present(picture);
+  return true;
+}
+
+WindowFrame WindowDisplay::CaptureFrame() {
+  Compose();
+  WindowFrame frame;
+  SDL_GetRendererOutputSize(renderer_, &frame.width, &frame.height);
+  frame.pixels.resize(static_cast<std::size_t>(frame.width) *
+                      static_cast<std::size_t>(frame.height));
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
+                       frame.width * static_cast<int>(sizeof(std::uint32_t)));
+  // Reading back leaves the drawing buffer in an unknown state: show the picture afresh.
+  windowChanged_ = true;
+  return frame;
+}
+
+void WindowDisplay::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+}
+
+void WindowDisplay::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw WindowClosed{};
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          throw WindowClosed{};
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          windowChanged_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      windowChanged_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      DestroyTextures();
+      CreateTextures();
+      break;
+    case SDL_TEXTINPUT:
+      // Only ASCII is typed on the original keyboard; bytes of other characters are all
+      // above 0x7F and are skipped whole.
+      for (const char* c = event.text.text; *c != '\0'; ++c) {
+        if (*c >= ' ' && *c < 0x7F) keys_.emplace_back(1, *c);
+      }
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+    if (key.repeat == 0) ToggleFullScreen();
+    return;
+  }
+  if (auto text = KeyTextFor(code)) keys_.push_back(std::move(*text));
+}
+
+void WindowDisplay::ToggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  windowChanged_ = true;
+}
+
+// A trap's handler may come back here for the next key (F1 waits for one), so each key
+// leaves the queue before it is handed on.
+void WindowDisplay::DeliverWaitingKeys(const KeySink& arrive) {
+  while (!keys_.empty()) {
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    arrive(std::move(key));
+  }
+}
+
+bool WindowDisplay::TrapKeyWaiting() const {
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [](const std::string& key) { return key == kF1Text || key == kF10Text; });
+}
+
+void WindowDisplay::Step(const Raster& picture, const KeySink& arrive) {
+  if (!keys_.empty()) DeliverWaitingKeys(arrive);
+  if (--stepsToClockCheck_ > 0) return;
+  stepsToClockCheck_ = kStepsPerClockCheck;
+  if (!PresentIfDue(picture, Clock::now())) return;
+  PumpEvents();
+  DeliverWaitingKeys(arrive);
+}
+
+std::optional<std::string> WindowDisplay::NextKey(const Raster& picture, bool wait) {
+  if (wait) {
+    Present(picture);
+    const bool blocked = keys_.empty();
+    while (keys_.empty()) {
+      SDL_Event event;
+      if (SDL_WaitEvent(&event) != 0) {
+        HandleEvent(event);
+      } else {
+        SDL_Delay(kIdlePollWaitMs);
+      }
+      PumpEvents();
+      if (windowChanged_) Present(picture);
+    }
+    // Time spent waiting for the student is not the program's time.
+    if (blocked) RestartProgramClock();
+  } else {
+    const auto now = Clock::now();
+    PresentIfDue(picture, now);
+    PumpEvents();
+    if (keys_.empty() && !NeedsPresent(picture) && now - lastChange_ > kIdleAfter) {
+      if (SDL_WaitEventTimeout(nullptr, kIdlePollWaitMs) != 0) PumpEvents();
+    }
+  }
+  if (keys_.empty()) return std::nullopt;
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void WindowDisplay::RestartProgramClock() {
+  clockStart_ = Clock::now();
+  programMicros_ = 0;
+}
+
+void WindowDisplay::Delay(std::int64_t units, const Raster& picture) {
+  const std::int64_t whole = std::clamp<std::int64_t>(units, 0, kLongestPause / kDelayUnitMicros);
+  SleepFor(whole * kDelayUnitMicros, picture);
+}
+
+void WindowDisplay::PacedPause(const Raster& picture) { SleepFor(kPacedPauseMicros, picture); }
+
+// Deadlines are counted from the clock's start, so the time spent drawing between pauses is
+// taken out of the pauses and a long animation keeps its pace. When drawing has left the
+// clock far behind, the pause starts the clock afresh instead: it is still seen in full, and
+// the pauses after it are not skipped to catch up.
+void WindowDisplay::SleepFor(std::int64_t micros, const Raster& picture) {
+  programMicros_ = std::min(programMicros_ + micros, kLongestPause);
+  auto now = Clock::now();
+  if (now - (clockStart_ + Micros(programMicros_)) > kCatchUpLimit) {
+    RestartProgramClock();
+    programMicros_ = micros;
+  }
+  const auto deadline = clockStart_ + Micros(programMicros_);
+  while (now < deadline) {
+    PresentIfDue(picture, now);
+    PumpEvents();
+    // F1 or F10 should not have to wait for the end of a long pause.
+    if (TrapKeyWaiting()) return;
+    auto wake = deadline;
+    if (NeedsPresent(picture)) wake = std::min(wake, nextFrame_);
+    now = Clock::now();
+    if (wake - now > kFineSleep) {
+      const auto coarse = std::chrono::duration_cast<Micros>(wake - now) - Micros(1000);
+      SDL_WaitEventTimeout(nullptr, WholeMillis(coarse));
+    } else if (wake > now) {
+      std::this_thread::sleep_until(wake);
+    }
+    now = Clock::now();
+  }
+  PresentIfDue(picture, now);
+}
+
+void WindowDisplay::ShowAnswerCursor(std::optional<CellPosition> cursor) {
+  const bool same = cursor.has_value() == cursor_.has_value() &&
+                    (!cursor || (cursor->row == cursor_->row && cursor->column == cursor_->column));
+  if (same) return;
+  cursor_ = cursor;
+  windowChanged_ = true;
+}
+
+}  // namespace frame
