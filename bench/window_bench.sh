@@ -8,25 +8,17 @@ set -euo pipefail
 
 build=${1:-build}
 work=$(mktemp -d)
-xvfb_pid=
 lindor_pid=
+source "$(dirname "$0")/../scripts/private_xvfb.sh"
 
 cleanup() {
   [ -n "$lindor_pid" ] && kill "$lindor_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  private_xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+private_xvfb_start "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 
 # utime + stime of a process, in clock ticks (the name in field 2 may hold blanks).
 cpu_ticks() {

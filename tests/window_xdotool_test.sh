@@ -7,13 +7,12 @@ set -euo pipefail
 
 lindor=${1:?usage: window_xdotool_test.sh PATH/TO/lindor}
 work=$(mktemp -d)
-xvfb_pid=
 lindor_pid=
+source "$(dirname "$0")/../scripts/private_xvfb.sh"
 
 cleanup() {
   [ -n "$lindor_pid" ] && kill "$lindor_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  private_xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,15 +25,7 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+private_xvfb_start "$work" || fail "Xvfb did not start"
 
 # The launcher looks for the next program beside its executable before PATH, so lindor runs
 # from a directory of its own where no `menu` lies.
