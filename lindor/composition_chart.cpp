@@ -1,0 +1,219 @@
+// View 2: under the diagram and on its composition axis, the amount of a phase at one typed
+// temperature, traced from 0 to the axis end as one polyline. Where a diagram has several
+// two-phase fields the amount scale is turned over at chosen moments, so that the curve runs on
+// without a break, and the fields it crosses are lettered with their phase symbols and arrows.
+
+#include <cmath>
+
+#include "frame/drawing_space.h"
+#include "frame/plot_geometry.h"
+#include "frame/stroke_font.h"
+#include "lindor/chart_question.h"
+#include "lindor/fraction_charts.h"
+#include "lindor/lettering.h"
+#include "lindor/region_rules.h"
+
+namespace lindor {
+namespace {
+
+using frame::Label;
+using frame::ScaleX;
+using frame::ScaleY;
+namespace glyph = frame::glyph;
+
+// The chart's rows, in pixels: four bands of 25 % between its top and bottom lines.
+struct AmountRows {
+  float top = ScaleY(195.0f);
+  float bottom = ScaleY(315.0f);
+  float rowStep = (bottom - top) * 0.25f;
+  float pxPerAmount = rowStep / 25.0f;
+};
+
+// What the trace carries from one composition to the next.
+struct CompositionTrace {
+  float amount = 0.0f;
+  int seenPair = 0;   // 1 once a two-phase composition has been met
+  int labelDone = 0;  // 1 after a label, until the next one-phase composition
+  float labelLevel = 25.0f;
+  Label labelArrow = glyph::leftArrow;
+  float lastLabelComposition = 0.0f;
+  int changeCount = 0;
+  Label lastPhase2Symbol = glyph::E;  // no phase symbol is an E, so the first step counts
+};
+
+void DrawAmountFrame(Lindor& lindor, const AmountRows& rows) {
+  frame::ScreenServices& screen = lindor.screen;
+  const frame::ViewGeometry& view = lindor.view;
+  for (float y = rows.top; y <= rows.bottom; y += rows.rowStep) {
+    screen.DrawLine(view.plotLeft, y, view.plotRight, y, frame::kDefaultColour);
+  }
+  for (float x = view.plotLeft; x <= view.plotRight; x += view.gridStepX) {
+    screen.DrawLine(x, rows.top, x, rows.bottom);
+  }
+
+  // The left scale reads phase 1's amount, the right one phase 2's.
+  struct ScaleMark {
+    float y;
+    std::string_view left;
+    std::string_view right;
+  };
+  static constexpr ScaleMark kMarks[] = {{205.0f, " 100", "0"}, {255.0f, "  50", "50"},
+                                         {305.0f, "   0", "100"}};
+  for (const ScaleMark& mark : kMarks) {
+    screen.PlotPoint(lindor.scale.tempLabelX, ScaleY(mark.y));
+    screen.DrawStrokes(lindor.moves.left40 + frame::Spell(mark.left));
+  }
+  for (const ScaleMark& mark : kMarks) {
+    screen.PlotPoint(view.plotRight, ScaleY(mark.y));
+    screen.DrawStrokes(lindor.moves.right8 + frame::Spell(mark.right));
+  }
+
+  float y = 205.0f;
+  for (const frame::Glyph& letter : {glyph::A, glyph::m, glyph::o, glyph::u, glyph::n, glyph::t}) {
+    frame::LetterAt(screen, 20.0f, y, letter);
+    y += 20.0f;
+  }
+  frame::LetterAt(screen, 20.0f, 325.0f, frame::ComposeLabel({glyph::percent, glyph::space}));
+}
+
+// The temperature is marked across the diagram with ten-pixel dashes.
+void MarkTemperature(Lindor& lindor, float t) {
+  const frame::ViewGeometry& view = lindor.view;
+  const float y = frame::TemperatureToY(lindor.scale, t);
+  for (float x = view.plotLeft + ScaleX(6.0f); x <= view.plotRight - ScaleX(10.0f);
+       x += view.gridStepX) {
+    lindor.screen.DrawLine(x, y - 1.0f, x + ScaleX(10.0f), y + 1.0f, frame::kDefaultColour,
+                           frame::BoxStyle::filled);
+  }
+}
+
+// A phase symbol over its arrow, on a cleared patch of the chart, halfway between the last
+// label's composition and this one.
+void LetterFieldLabel(Lindor& lindor, const AmountRows& rows, CompositionTrace& trace, float c,
+                      const Label& symbol) {
+  frame::ScreenServices& screen = lindor.screen;
+  lindor.region.forceLabel = 0;
+  const float labelY = rows.bottom - trace.labelLevel * rows.pxPerAmount;
+  const float labelX = frame::CompositionToX(
+      lindor.scale, (c - trace.lastLabelComposition) * 0.5f + trace.lastLabelComposition);
+  trace.lastLabelComposition = c;
+  trace.labelDone = 1;
+
+  screen.PlotPoint(labelX - ScaleX(6.0f), labelY, frame::kBackground);
+  screen.DrawStrokes(glyph::tallBlock);
+  screen.PlotPoint(labelX, labelY, frame::kForeground);
+  screen.DrawStrokes(symbol);
+  screen.PlotPoint(labelX, labelY + 12.0f, frame::kForeground);
+  screen.DrawStrokes(trace.labelArrow);
+
+  // The next label stands at the mirrored height with the other arrow, so that neighbours do
+  // not collide.
+  trace.labelLevel = std::fabs(100.0f - trace.labelLevel);
+  trace.labelArrow = trace.labelArrow == Label(glyph::leftArrow) ? Label(glyph::rightArrow)
+                                                                  : Label(glyph::leftArrow);
+}
+
+void TraceAmounts(Lindor& lindor, const AmountRows& rows, float t) {
+  frame::ScreenServices& screen = lindor.screen;
+  RegionResult& region = lindor.region;
+  const char letter = lindor.diagramLetter[0];
+  const bool other = lindor.isOther == 1;
+  const Label blank = glyph::space;
+  const Label liquid = glyph::L;
+  const Label carbide = glyph::C;
+
+  const float amountMax = letter == 'e' ? 5.0f : 100.0f;
+  const float step = letter == 'e' ? 0.1f : 1.0f;
+  // At exactly 360 Au-Sb would be read on its eutectic line; the curve is taken just above.
+  if (letter == 'g' && t == 360.0f) t = 365.0f;
+  CompositionTrace trace;
+  region.forceLabel = 0;
+
+  for (float c = 0.0f; c <= amountMax; c += step) {
+    // Mg-Sn's compound stands at 70.6 %, which the whole-percent steps would miss.
+    if (letter == 'h' && c == 70.0f) c = 70.6f;
+    const float x = frame::CompositionToX(lindor.scale, c);
+    FindRegion(letter, t, c, region);
+    Label symbol1 = PhaseSymbol(region.phase1);
+    const Label symbol2 = PhaseSymbol(region.phase2);
+
+    if (region.phase2 != Phase::none) {
+      trace.seenPair = 1;
+      trace.amount = (region.leftComposition - c) /
+                     (region.leftComposition - region.rightComposition) * 100.0f;
+    } else if (trace.seenPair == 0) {
+      // Just under the chart's top line, where the curve stays clear of it.
+      trace.amount = 400.0f / frame::screenHeight;
+      trace.labelDone = 0;
+    } else {
+      trace.amount = 99.0f;
+      trace.labelDone = 0;
+    }
+    if (other && c == 70.6f) c = 70.0f;
+
+    const bool lastStep = amountMax - step < c;
+    // Fe-C just above the eutectic: liquid + carbide is a sliver at the axis end in which the
+    // carbide amount never reaches 25 %, so the field is labelled at its second step.
+    if (letter == 'e' && other && trace.labelDone == 0 && symbol2 == trace.lastPhase2Symbol &&
+        symbol2 != blank && symbol1 == liquid && 1148.0f < t && t <= 1181.0f) {
+      region.forceLabel = 1;
+    }
+    if (other && symbol2 != trace.lastPhase2Symbol) {
+      ++trace.changeCount;
+      trace.lastPhase2Symbol = symbol2;
+    }
+    if (letter == 'e' && symbol2 == carbide && symbol1 == liquid && lastStep) {
+      region.forceLabel = 1;
+      if (trace.amount < 25.0f) trace.labelLevel = 0.0f;
+      if (trace.amount > 75.0f) trace.labelLevel = 100.0f;
+    }
+    if (other && lastStep) {
+      region.forceLabel = 1;
+      // The label at the axis end names the phase the curve ends in.
+      if (symbol2 != blank) symbol1 = symbol2;
+    }
+    // Turning the scale over at these counts of second-phase changes keeps the curve
+    // continuous across the fields of the diagrams with invariant reactions.
+    if (other && (trace.changeCount % 5 == 0 || trace.changeCount % 4 == 0)) {
+      trace.amount = 100.0f - trace.amount;
+    }
+
+    const float y = rows.bottom - (100.0f - trace.amount) * rows.pxPerAmount;
+    if (c == 0.0f) {
+      screen.PlotPoint(x, y, frame::kForeground);
+    } else {
+      screen.DrawLineTo(x, y);
+    }
+    if (c == 100.0f && !other) region.forceLabel = 1;
+
+    if (region.forceLabel == 1 ||
+        (trace.labelDone == 0 && 25.0f <= trace.amount && trace.amount <= 75.0f)) {
+      LetterFieldLabel(lindor, rows, trace, c, symbol1);
+    }
+
+    region.phase1 = Phase::none;
+    region.phase2 = Phase::none;
+    screen.PlotPoint(x, y, frame::kForeground);
+  }
+}
+
+}  // namespace
+
+void FractionChartByComposition(Lindor& lindor) {
+  const AmountRows rows;
+  DrawAmountFrame(lindor, rows);
+
+  LetterText(lindor.screen, 375.0f, 22.0f, "Enter a temperature:");
+  const float t = AskChartValue(lindor, ChartQuestion{.answerRow = 2,
+                                                     .answerColumn = 69,
+                                                     .retryX = 345.0f,
+                                                     .retryY = 22.0f,
+                                                     .erasingBlocks = 45,
+                                                     .retryText = "Enter a valid temprature:",
+                                                     .lowest = lindor.scale.tMin,
+                                                     .highest = lindor.scale.tMax});
+  MarkTemperature(lindor, t);
+  TraceAmounts(lindor, rows, t);
+}
+
+}  // namespace lindor
