@@ -1,0 +1,70 @@
+// Regression pictures: screens that were looked at beside their descriptions and kept. A
+// mismatch writes NAME-ACTUAL.png beside the reference so that the difference can be seen.
+// (The title screens are left out: their credit lines are settings of the deployment.)
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "replay/picture_files.h"
+#include "replay/scripted_run.h"
+
+namespace {
+
+const std::filesystem::path kGoldenDirectory = GOLDEN_DIRECTORY;
+
+// The reference as one byte a pixel (1 lit), or empty if it cannot be read.
+std::vector<std::uint8_t> ReadReference(const std::filesystem::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> gray(PNG_IMAGE_SIZE(image));
+  const bool sized = image.width == frame::kRasterWidth && image.height == frame::kRasterHeight;
+  if (!png_image_finish_read(&image, nullptr, gray.data(), 0, nullptr) || !sized) return {};
+  std::vector<std::uint8_t> lit;
+  for (png_byte value : gray) lit.push_back(value > 127 ? 1 : 0);
+  return lit;
+}
+
+struct GoldenCase {
+  const char* name;
+  frame::Program program;
+  const char* keys;
+};
+
+class GoldenScreen : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenScreen, MatchesItsReference) {
+  const GoldenCase& c = GetParam();
+  replay::ScriptedRun run(c.keys);
+  run.Run(c.program);
+  const frame::Raster& picture = run.Screen().Picture();
+  const std::filesystem::path reference = kGoldenDirectory / (std::string(c.name) + ".png");
+  const std::vector<std::uint8_t> expected = ReadReference(reference);
+  const std::vector<std::uint8_t> actual(picture.Bytes().begin(), picture.Bytes().end());
+  if (expected != actual) {
+    const std::filesystem::path written = kGoldenDirectory / (std::string(c.name) + "-ACTUAL.png");
+    replay::WritePng(written.string(), picture);
+    FAIL() << "screen differs from " << reference << "; see " << written;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GoldenScreen,
+    testing::Values(GoldenCase{"lindor-fe-c-analysis", frame::Program::lindor,
+                               " e{enter}1{enter}800{enter}.2{enter}1000{enter}.5{enter}"},
+                    GoldenCase{"lindor-cu-ni-composition-chart", frame::Program::lindor,
+                               " b{enter}2{enter}1250{enter}"},
+                    GoldenCase{"lindor-fe-c-temperature-chart", frame::Program::lindor,
+                               " e{enter}3{enter}.4{enter}"}),
+    [](const testing::TestParamInfo<GoldenCase>& info) {
+      std::string name = info.param.name;
+      std::erase(name, '-');
+      return name;
+    });
+
+}  // namespace
