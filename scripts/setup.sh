@@ -1,11 +1,13 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages the build needs and
 # configures and builds a build directory. Source it; do not run it.
 
-# The packages a fresh Debian machine may lack, by the command or file that shows each is there.
+# The Debian packages the build and the tests need: the compiler and CMake, SDL2 for the
+# window, libpng for the runner's pictures, GoogleTest and Google Benchmark, and Xvfb with
+# xdotool for the tests that open a real window.
 coursework_packages=(
-  cmake g++ make pkg-config
+  cmake g++ make
   libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth
+  xvfb xdotool
 )
 
 coursework_missing_packages() {
@@ -22,8 +24,7 @@ coursework_install_packages() {
   missing=$(coursework_missing_packages)
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
-    echo "Some packages are missing; install them with:"
-    echo "  sudo apt-get install -y $missing"
+    echo "sudo apt-get install -y $missing"
     exit 1
   fi
   echo "Installing: $missing"
