@@ -130,8 +130,9 @@ bool AnalysePoint(Analysis& analysis) {
   analysis.askingTemperature = true;
   analysis.promptY = kFirstPromptY;
   LetterPrompt(lindor, analysis.promptY, "Enter a temperature:");
-  LetterAt(screen, 2.0f, analysis.promptY + PixelStep(16.0f), frame::Move("BL2"));
-  frame::DrawSpelledText(screen, "(<e> to exit)");
+  LetterAt(screen, 2.0f, analysis.promptY + PixelStep(16.0f),
+           frame::Move("BL2") + frame::Spell("(<e> to "));
+  screen.DrawStrokes(frame::Spell("exit)"));
   // The pen goes to where the answer is lettered, past the prompt's colon.
   LetterAt(screen, 157.0f, analysis.promptY - 2.0f, frame::Move("BD2BR4"));
 
