@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "frame/drawing_space.h"
@@ -35,6 +36,8 @@ struct TitleCase {
   std::string version;
   int pressKeyColumn;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << ProgramName(c.program); }
 
 class TitleScreenTest : public testing::TestWithParam<TitleCase> {};
 
@@ -102,6 +105,8 @@ struct LetterCase {
   const char* answer;
   std::string chosen;  // "" when the student quit
 };
+
+void PrintTo(const LetterCase& c, std::ostream* os) { *os << '"' << c.answer << '"'; }
 
 class ReadLetterChoiceTest : public testing::TestWithParam<LetterCase> {};
 
@@ -175,6 +180,8 @@ struct NumberCase {
   int repromptRow;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << ProgramName(c.program); }
+
 class ReadNumberChoiceTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberChoiceTest, AcceptsOnlyTheExactDigit) {
@@ -215,6 +222,8 @@ struct EndKeyCase {
   const char* key;
   ViewEnd end;
 };
+
+void PrintTo(const EndKeyCase& c, std::ostream* os) { *os << c.key; }
 
 class WaitKeyOrQuitTest : public testing::TestWithParam<EndKeyCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "frame/screen_services.h"
@@ -82,6 +83,8 @@ struct AnswerCase {
   std::string answer;
   std::string row;  // what row 5 shows afterwards
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.keys; }
 
 class ReadAnswerTest : public testing::TestWithParam<AnswerCase> {};
 
