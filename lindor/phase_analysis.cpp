@@ -45,6 +45,7 @@ void ErasePromptLine(Lindor& lindor, float y, int blocks) {
   LetterAt(lindor.screen, 2.0f, y, RepeatedGlyph(glyph::cursorBlock, blocks), frame::kBackground);
 }
 
+// Prompts and messages start at the left edge of the prompt area.
 void LetterPrompt(Lindor& lindor, float y, std::string_view text) {
   LetterText(lindor.screen, 2.0f, y, text);
 }
