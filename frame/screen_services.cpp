@@ -20,11 +20,10 @@ bool IsPrintable(std::string_view key) {
 
 }  // namespace
 
-ScreenServices::ScreenServices(Display& display) : display_(display) {}
+ScreenServices::ScreenServices(Display& display)
+    : display_(display), arrive_([this](std::string key) { Arrive(std::move(key)); }) {}
 
-void ScreenServices::Step() {
-  display_.Step(raster_, [this](std::string key) { Arrive(std::move(key)); });
-}
+void ScreenServices::Step() { display_.Step(raster_, arrive_); }
 
 ScreenServices::Trap* ScreenServices::TrapFor(std::string_view key) {
   if (key == kF1Key && f1_.handler) return &f1_;

@@ -113,6 +113,7 @@ class ScreenServices {
   void ShowCursor();
 
   Display& display_;
+  const Display::KeySink arrive_;  // hands keys that arrive at a step to `Arrive`
   Raster raster_;
   TextGrid text_{raster_};
   int mode_ = 0;
