@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,9 +16,11 @@
 namespace replay {
 namespace {
 
+// A file of this test's own: CTest runs the tests side by side, each in its own process.
 std::string Temporary(const std::string& name) {
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   return (std::filesystem::temp_directory_path() /
-          (std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name))
+          ("replay-test-" + std::to_string(getpid()) + "-" + test + "-" + name))
       .string();
 }
 
