@@ -46,7 +46,6 @@ class HeadlessDisplay final : public Display {
   std::int64_t Units() const { return units_; }
   std::int64_t Paced() const { return paced_; }
   std::int64_t Time() const { return units_ + paced_; }
-  bool ScriptUsedUp() const { return next_ == script_.size(); }
 
  private:
   void TimePassed(const Raster& picture);

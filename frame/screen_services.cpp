@@ -1,6 +1,7 @@
 #include "screen_services.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace frame {
@@ -204,11 +205,8 @@ Radii EllipseRadii(float radius, float aspect) {
 }  // namespace
 
 void ScreenServices::DrawCircle(float x, float y, float radius, int colour, float aspect) {
-  Step();
-  const Radii radii = EllipseRadii(radius, aspect);
-  raster_.DrawEllipse(x, y, radii.x, radii.y, IsLit(colour));
-  penX_ = RoundToPixel(x).value_or(penX_);
-  penY_ = RoundToPixel(y).value_or(penY_);
+  // The whole ellipse is the arc of a full turn.
+  DrawCircle(x, y, radius, colour, 0.0f, 2.0f * std::numbers::pi_v<float>, aspect);
 }
 
 void ScreenServices::DrawCircle(float x, float y, float radius, int colour, float start,

@@ -66,11 +66,6 @@ std::string TextGrid::Line(int row) const {
   return line;
 }
 
-char TextGrid::CharacterAt(int row, int column) const {
-  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return ' ';
-  return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-}
-
 void TextGrid::DrawCell(int row, int column, char character) {
   cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = character;
   const TextGlyph& glyph = TextFontGlyph(static_cast<unsigned char>(character));

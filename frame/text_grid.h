@@ -37,7 +37,6 @@ class TextGrid {
 
   // The characters last printed in a row, trailing blanks trimmed.
   std::string Line(int row) const;
-  char CharacterAt(int row, int column) const;
 
  private:
   void DrawCell(int row, int column, char character);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "frame/drawing_space.h"
 #include "frame/program_frame.h"
 #include "lindor/diagram_frame.h"
 #include "lindor/lindor.h"
