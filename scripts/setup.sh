@@ -10,6 +10,11 @@ coursework_packages=(
   xvfb xdotool
 )
 
+# The web build (emscripten; python3 serves the page for a look) and its browser tests
+# (Debian's Chromium, driven from node).
+coursework_web_build_packages=(emscripten python3)
+coursework_web_test_packages=(emscripten chromium)
+
 coursework_missing_packages() {
   local missing=() package
   for package in "${coursework_packages[@]}"; do

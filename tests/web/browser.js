@@ -1,0 +1,154 @@
+// What the browser tests share: the web build's folders served on 127.0.0.1, Debian's
+// Chromium driven by playwright-core, the headless runner's key notation as key presses, and
+// the runner itself for the pictures the page must match.
+"use strict";
+
+const assert = require("node:assert");
+const childProcess = require("node:child_process");
+const fs = require("node:fs");
+const http = require("node:http");
+const os = require("node:os");
+const path = require("node:path");
+
+const webBuild = process.env.COURSEWORK_WEB_BUILD;
+const replay = process.env.COURSEWORK_REPLAY;
+const chromiumPath = process.env.COURSEWORK_CHROMIUM || "/usr/bin/chromium";
+if (!webBuild || !replay) {
+  throw new Error("set COURSEWORK_WEB_BUILD (build-web) and COURSEWORK_REPLAY (build/bin/replay)");
+}
+
+const kWidth = 640;
+const kHeight = 200;
+
+const kContentTypes = new Map([
+  [".html", "text/html; charset=utf-8"],
+  [".js", "text/javascript; charset=utf-8"],
+  [".wasm", "application/wasm"],
+]);
+
+// Serves the web build directory (site/ and checks/) on a free port of 127.0.0.1.
+function serve() {
+  const root = path.resolve(webBuild);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = path.join(root, path.normalize(name).replace(/^(\.\.[/\\])+/, ""));
+    const type = kContentTypes.get(path.extname(file));
+    if (request.method !== "GET" || !file.startsWith(root + path.sep) || type === undefined ||
+        !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}`,
+        close: () => new Promise((done) => server.close(done)),
+      });
+    });
+  });
+}
+
+function launch() {
+  const { chromium } = require("playwright-core");
+  return chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+}
+
+const kNamedKeys = new Map([
+  ["enter", "Enter"], ["backspace", "Backspace"], ["esc", "Escape"], ["tab", "Tab"],
+  ["up", "ArrowUp"], ["down", "ArrowDown"], ["left", "ArrowLeft"], ["right", "ArrowRight"],
+  ["lbrace", "{"],
+]);
+
+// The runner's key notation as the names of keys to press on a real keyboard.
+function keyPresses(notation) {
+  const presses = [];
+  for (let i = 0; i < notation.length; ++i) {
+    const c = notation[i];
+    if (c !== "{") {
+      presses.push(c === " " ? "Space" : c);
+      continue;
+    }
+    const end = notation.indexOf("}", i);
+    const name = notation.slice(i + 1, end).toLowerCase();
+    i = end;
+    if (/^f([1-9]|1[0-2])$/.test(name)) presses.push(name.toUpperCase());
+    else if (kNamedKeys.has(name)) presses.push(kNamedKeys.get(name));
+    else throw new Error(`no key press for {${name}}`);
+  }
+  return presses;
+}
+
+// What the runner ends on for these keys: how it ended ("waiting", "menu", ...), its clock,
+// the screen as the page's picture bits and the text grid's 25 lines.
+function replayScreen(program, keys) {
+  const directory = fs.mkdtempSync(path.join(os.tmpdir(), "coursework-web-"));
+  const pbm = path.join(directory, "screen.pbm");
+  const text = path.join(directory, "screen.txt");
+  try {
+    const summary = childProcess.execFileSync(
+        replay, [program, "--keys", keys, "--pbm", pbm, "--text", text], { encoding: "utf8" });
+    const fields = /^ended: ([^;]+); units: (\d+); paced: (\d+)/.exec(summary);
+    assert.ok(fields, summary);
+    return { ending: fields[1], units: Number(fields[2]), paced: Number(fields[3]),
+             bits: pbmBits(fs.readFileSync(pbm)),
+             text: fs.readFileSync(text, "utf8").split("\n").slice(0, 25) };
+  } finally {
+    fs.rmSync(directory, { recursive: true, force: true });
+  }
+}
+
+function pbmBits(file) {
+  const header = `P4\n${kWidth} ${kHeight}\n`;
+  assert.strictEqual(file.subarray(0, header.length).toString("latin1"), header);
+  const rows = file.subarray(header.length);
+  const bits = new Uint8Array(kWidth * kHeight);
+  for (let i = 0; i < bits.length; ++i) {
+    const y = Math.floor(i / kWidth);
+    const x = i % kWidth;
+    bits[i] = (rows[y * (kWidth / 8) + (x >> 3)] >> (7 - (x & 7))) & 1 ? 0x31 : 0x30;
+  }
+  return Buffer.from(bits).toString("latin1");
+}
+
+// Where two pictures differ, in a line a person can act on.
+function pictureDifference(actual, expected) {
+  let count = 0;
+  let first = -1;
+  for (let i = 0; i < expected.length; ++i) {
+    if (actual[i] !== expected[i]) {
+      if (first < 0) first = i;
+      ++count;
+    }
+  }
+  if (count === 0) return "";
+  return `${count} pixels differ, the first at x ${first % kWidth}, y ${Math.floor(first / kWidth)}`;
+}
+
+async function waitForKeyWait(page, timeout = 20000) {
+  await page.waitForFunction(() => window.coursework.waitingForKey(), null,
+                             { polling: 5, timeout: timeout });
+}
+
+// Types the keys as a student would, each once the program waits for one, so that every key
+// reaches the program where the runner hands over its scripted key.
+async function typeKeys(page, notation) {
+  for (const key of keyPresses(notation)) {
+    await waitForKeyWait(page);
+    await page.keyboard.press(key);
+  }
+  await waitForKeyWait(page);
+}
+
+async function openProgram(page, server, program, directory = "site") {
+  await page.goto(`${server.url}/${directory}/index.html?program=${program}`);
+  await waitForKeyWait(page);
+}
+
+module.exports = {
+  serve, launch, keyPresses, replayScreen, pictureDifference, waitForKeyWait, typeKeys,
+  openProgram, webBuild, chromiumPath,
+};

@@ -1,0 +1,261 @@
+// The suite's page in headless Chromium: what the canvas shows equals the headless runner's
+// picture for the same keys, typed as real key presses; keys arrive as the programs know them;
+// F10 and quitting come back to the suite's menu on the same page; the picture is shown with
+// the window's proportions on the device's own pixels.
+"use strict";
+
+const assert = require("node:assert");
+const { after, before, describe, test } = require("node:test");
+const web = require("./browser.js");
+
+let server;
+let browser;
+
+before(async () => {
+  server = await web.serve();
+  browser = await web.launch();
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+async function newPage(options = {}) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  page.on("pageerror", (error) => {
+    throw error;
+  });
+  return page;
+}
+
+// Scripted runs whose screens are fixed by their keys: every program's first screens and
+// lindor's views, answers being typed, and a wrong answer asked again.
+const kScreenRuns = [
+  ["lindor", ""],
+  ["lindor", " "],
+  ["lindor", " b{enter}"],
+  ["lindor", " b{enter}1{enter}"],
+  ["lindor", " b{enter}1{enter}1250{enter}50{enter}"],
+  ["lindor", " b{enter}1{enter}1250{enter}50{enter}e"],
+  ["lindor", " b{enter}1{enter}1250{enter}50{enter}e{enter}"],
+  ["lindor", " e{enter}2{enter}800{enter}"],
+  ["lindor", " b{enter}3{enter}50{enter}"],
+  ["lindor", " h{enter}1{enter}12{backspace}5"],
+  ["lindor", " x{enter}"],
+  ["eutectic", ""],
+  ["eutectic", " "],
+  ["fexal", ""],
+  ["fexal", " "],
+  ["solidify", ""],
+  ["solidify", " "],
+];
+
+describe("the canvas shows what the headless runner draws", () => {
+  let page;
+  before(async () => {
+    page = await newPage();
+  });
+
+  for (const [program, keys] of kScreenRuns) {
+    test(`${program} after '${keys}'`, async () => {
+      const expected = web.replayScreen(program, keys);
+      await web.openProgram(page, server, program);
+      await web.typeKeys(page, keys);
+      if (expected.ending === "menu") {
+        assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
+        return;
+      }
+      assert.strictEqual(expected.ending, "waiting");
+      assert.strictEqual(await page.evaluate(() => window.coursework.program()), program);
+      const actual = await page.evaluate(() => window.coursework.pictureBits());
+      assert.strictEqual(actual.length, 640 * 200);
+      assert.strictEqual(web.pictureDifference(actual, expected.bits), "");
+    });
+  }
+});
+
+describe("keys reach the program as it knows them", () => {
+  let page;
+  before(async () => {
+    page = await newPage();
+    await web.openProgram(page, server, "keys", "checks");
+    await page.evaluate(() => {
+      window.keyEdges = [];
+      window.addEventListener("keydown", (event) => {
+        window.keyEdges.push([event.key, event.defaultPrevented]);
+      });
+    });
+  });
+
+  async function pressAndCollect(press) {
+    await page.evaluate(() => {
+      window.arrivedKeys = [];
+      window.keyEdges = [];
+    });
+    await press();
+    await web.waitForKeyWait(page);
+    return page.evaluate(() => ({ arrived: window.arrivedKeys, edges: window.keyEdges }));
+  }
+
+  test("named keys, the space and typed characters", async () => {
+    const presses = ["Enter", "Backspace", "Escape", "Tab", "F1", "F10", "ArrowUp", "ArrowDown",
+                     "ArrowLeft", "ArrowRight", "Space", "a", "A", "7", "@", "~", "F2"];
+    const expected = ["\r", "\b", "\x1b", "\t", "\0;", "\0D", "\0H", "\0P", "\0K", "\0M", " ",
+                      "a", "A", "7", "@", "~", "\0<"];
+    const { arrived, edges } = await pressAndCollect(async () => {
+      for (const key of presses) {
+        await page.keyboard.press(key);
+        await web.waitForKeyWait(page);
+      }
+    });
+    assert.deepStrictEqual(arrived, expected);
+    // None of them is left to the browser: F1 would open its help, F10 its menu.
+    assert.ok(edges.every(([, prevented]) => prevented), JSON.stringify(edges));
+  });
+
+  test("an AltGr character and a macOS Option character are typed", async () => {
+    const { arrived } = await pressAndCollect(async () => {
+      // AltGr reports Ctrl and Alt as well (on Windows); only the AltGraph state tells it from a
+      // shortcut. The browser gives scripts no real AltGr key, so this one is made in the page.
+      await page.evaluate(() => {
+        window.dispatchEvent(new KeyboardEvent("keydown", {
+          key: "@", code: "KeyQ", ctrlKey: true, altKey: true, modifierAltGraph: true }));
+      });
+      await web.waitForKeyWait(page);
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("|");
+      await page.keyboard.up("Alt");
+    });
+    assert.deepStrictEqual(arrived, ["@", "|"]);
+  });
+
+  test("Ctrl, Meta and Alt shortcuts stay the browser's", async () => {
+    const { arrived, edges } = await pressAndCollect(async () => {
+      for (const key of ["Control+a", "Control+Shift+K", "Meta+c", "Alt+f", "Alt+Enter",
+                         "F11", "F12"]) {
+        await page.keyboard.press(key);
+      }
+      await page.keyboard.press("z");
+    });
+    assert.deepStrictEqual(arrived, ["z"]);
+    const left = edges.filter(([key]) => key !== "z" && !["Control", "Shift", "Meta", "Alt"]
+                                                           .includes(key));
+    assert.ok(left.length >= 7 && left.every(([, prevented]) => !prevented), JSON.stringify(edges));
+  });
+});
+
+describe("the suite comes back to its menu", () => {
+  let page;
+  let menuScreen;
+  before(async () => {
+    page = await newPage();
+    await page.goto(`${server.url}/site/index.html`);
+    await web.waitForKeyWait(page);
+    menuScreen = await page.evaluate(() => window.coursework.pictureBits());
+  });
+
+  async function expectMenu() {
+    await web.waitForKeyWait(page);
+    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
+    const screen = await page.evaluate(() => window.coursework.pictureBits());
+    assert.strictEqual(web.pictureDifference(screen, menuScreen), "");
+  }
+
+  test("the page starts the menu", async () => {
+    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
+    assert.ok(menuScreen.includes("1"));
+  });
+
+  test("F10 leaves a program at its title screen, inside an answer and at a view", async () => {
+    for (const keys of ["{f10}", " b{enter}12{f10}", " b{enter}1{enter}{f10}"]) {
+      await page.goto(`${server.url}/site/index.html?program=lindor`);
+      await web.typeKeys(page, keys);
+      await expectMenu();
+    }
+  });
+
+  test("quitting a program brings the menu back, and the menu starts programs", async () => {
+    await page.goto(`${server.url}/site/index.html?program=lindor`);
+    await web.typeKeys(page, " q{enter}");
+    await expectMenu();
+    await web.typeKeys(page, "1");
+    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "lindor");
+    await web.typeKeys(page, " b{enter}1{enter}1250{enter}50{enter}e{enter}q");
+    await expectMenu();
+  });
+
+  test("leaving the suite at its menu shows the menu again", async () => {
+    await page.goto(`${server.url}/site/index.html`);
+    await web.typeKeys(page, "q");
+    await expectMenu();
+  });
+});
+
+describe("the picture on the device's pixels", () => {
+  // A canvas of 1280 x 880 device pixels takes the picture magnified 2 x 4 and then only
+  // stretched upwards by the smoothed step, so the middle of every picture pixel shows its
+  // colour; the page's layout must be the window's.
+  async function shownPicture(page, ratio) {
+    await page.evaluate((deviceRatio) => {
+      const screen = document.getElementById("screen");
+      screen.style.flex = "none";
+      screen.style.width = `${1280 / deviceRatio}px`;
+      screen.style.height = `${880 / deviceRatio}px`;
+    }, ratio);
+    await page.waitForFunction(() => document.getElementById("screen").height === 880);
+    await page.evaluate(() => new Promise((done) => {
+      requestAnimationFrame(() => requestAnimationFrame(done));
+    }));
+    return page.evaluate(() => {
+      const screen = document.getElementById("screen");
+      const layout = window.courseworkPage.layOutPicture(screen.width, screen.height);
+      const shown = screen.getContext("2d").getImageData(0, 0, screen.width, screen.height).data;
+      const bits = window.coursework.pictureBits();
+      const wrong = [];
+      for (let y = 0; y < 200; ++y) {
+        for (let x = 0; x < 640; ++x) {
+          const sx = Math.floor(layout.x + (x + 0.5) * layout.width / 640);
+          const sy = Math.floor(layout.y + (y + 0.5) * layout.height / 200);
+          const lit = shown[(sy * screen.width + sx) * 4] >= 128;
+          if (lit !== (bits[y * 640 + x] === "1")) wrong.push([x, y, lit]);
+        }
+      }
+      return { width: screen.width, height: screen.height, layout: layout, wrong: wrong };
+    });
+  }
+
+  for (const ratio of [1, 2]) {
+    test(`the drawing buffer, the layout and every pixel at device ratio ${ratio}`, async () => {
+      const page = await newPage({ viewport: { width: 800, height: 600 },
+                                   deviceScaleFactor: ratio });
+      await web.openProgram(page, server, "lindor");
+      await web.typeKeys(page, " b{enter}1{enter}1250{enter}50{enter}e{enter}");
+      assert.deepStrictEqual(await shownPicture(page, ratio), {
+        width: 1280, height: 880, wrong: [],
+        layout: { x: 0, y: 0, width: 1280, height: 880, zoomX: 2, zoomY: 4 } });
+      await page.context().close();
+    });
+  }
+
+  test("the answer cursor lies over the picture: the two bottom rows of its cell", async () => {
+    const page = await newPage({ viewport: { width: 800, height: 600 } });
+    await web.openProgram(page, server, "lindor");
+    await web.typeKeys(page, " b{enter}1{enter}12");
+    const { wrong } = await shownPicture(page, 1);
+    assert.strictEqual(wrong.length, 16, JSON.stringify(wrong));
+    const cellX = Math.floor(wrong[0][0] / 8) * 8;
+    const cellY = Math.floor(wrong[0][1] / 8) * 8;
+    const expected = [];
+    for (const y of [cellY + 6, cellY + 7]) {
+      for (let x = cellX; x < cellX + 8; ++x) expected.push([x, y, true]);
+    }
+    assert.deepStrictEqual(wrong, expected);
+    // The answer's cursor follows its last character.
+    const { text } = web.replayScreen("lindor", " b{enter}1{enter}12");
+    const row = cellY / 8 + 1;
+    assert.strictEqual(text[row - 1].length, cellX / 8, JSON.stringify(text[row - 1]));
+    await page.context().close();
+  });
+});

@@ -1,0 +1,266 @@
+#include "web/canvas_display.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#ifndef FRAME_DELAY_UNIT_US
+#define FRAME_DELAY_UNIT_US 1000
+#endif
+
+// The page side of the screen, in page.js. These bodies are JavaScript; they hand the calls on
+// to the page object so that the page keeps all that touches the document.
+
+// Puts the picture (640 x 200 RGBA words) into the canvas.
+EM_JS(void, coursework_show_picture, (const void* pixels, int bytes), {
+  courseworkPage.showPicture(HEAPU8.subarray(pixels, pixels + bytes));
+});
+
+// Shows the answer cursor at a cell of the text grid; row 0 takes it away.
+EM_JS(void, coursework_show_cursor, (int row, int column), {
+  courseworkPage.showCursor(row, column);
+});
+
+// Takes the oldest typed key into `out` (room for 4 bytes); returns its length, or -1 when no
+// key is queued.
+EM_JS(int, coursework_take_key, (char* out), {
+  var key = courseworkPage.takeKey();
+  if (key === null) return -1;
+  for (var i = 0; i < key.length && i < 4; ++i) HEAPU8[out + i] = key.charCodeAt(i) & 255;
+  return Math.min(key.length, 4);
+});
+
+// Suspends the program until `millis` have passed (never, when negative) or a key is typed.
+// While `forKey` is set the page tells its tests that the program waits for a key.
+EM_ASYNC_JS(void, coursework_wait, (double millis, bool forKey), {
+  await courseworkPage.wait(millis, forKey);
+});
+
+// Gives the browser its thread back for a moment: it paints and hands over typed keys.
+EM_ASYNC_JS(void, coursework_yield, (), {
+  await courseworkPage.yieldToBrowser();
+});
+
+EM_JS(void, coursework_program_started, (const char* name, int length), {
+  courseworkPage.programStarted(UTF8ToString(name, length));
+});
+
+// The delay units and paced pauses of the program's work since it last waited for a key, and
+// the milliseconds that work took.
+EM_JS(void, coursework_report_stretch, (double units, double paced, double millis), {
+  courseworkPage.reportStretch(units, paced, millis);
+});
+
+namespace web {
+namespace {
+
+constexpr std::int64_t kDelayUnitMicros = FRAME_DELAY_UNIT_US;
+static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of microseconds");
+
+// A growth step paced only by its drawing would be over before it is seen.
+constexpr std::int64_t kPacedPauseMicros = 4000;
+
+// Longer pauses are as good as endless; the cap keeps the clock's arithmetic in range.
+constexpr std::int64_t kLongestPause = std::int64_t{365} * 24 * 3600 * 1000000;
+
+// While the program draws, the picture is shown at most 60 times a second.
+constexpr double kFramePeriod = 1000.0 / 60.0;
+
+// Reading the clock costs more than drawing a pixel, so a drawing program only looks at it
+// every so many steps.
+constexpr int kStepsPerClockCheck = 128;
+
+// When the program has fallen this far behind its clock (a long drawing, or a tab the browser
+// left in the background), it starts again from now rather than racing through the pauses
+// that follow to catch up.
+constexpr double kCatchUpLimit = 50.0;
+
+// A program polling for keys while its picture stands still is waiting; after this long each
+// poll sleeps up to a frame, or until a key comes, instead of spinning.
+constexpr double kIdleAfter = 100.0;
+
+constexpr std::uint32_t kLit = 0xFFFFFFFFu;   // white, opaque (bytes R G B A)
+constexpr std::uint32_t kDark = 0xFF000000u;  // black, opaque
+
+const std::string kF1Key("\0;", 2);
+const std::string kF10Key("\0D", 2);
+
+double Now() { return emscripten_get_now(); }
+
+}  // namespace
+
+CanvasDisplay::CanvasDisplay() {
+  const double now = Now();
+  clockStart_ = now;
+  lastChange_ = now;
+  nextFrame_ = now;
+  stretchStart_ = now;
+}
+
+void CanvasDisplay::ProgramStarted(std::string_view name) {
+  coursework_program_started(name.data(), static_cast<int>(name.size()));
+  coursework_show_cursor(0, 0);
+  RestartProgramClock();
+  StartStretch();
+}
+
+void CanvasDisplay::TypeAhead(std::string key) { keys_.push_back(std::move(key)); }
+
+bool CanvasDisplay::NeedsPresent(const frame::Raster& picture) const {
+  return !uploaded_ || !(picture == shown_);
+}
+
+void CanvasDisplay::Present(const frame::Raster& picture) {
+  const double now = Now();
+  nextFrame_ = now + kFramePeriod;
+  if (!NeedsPresent(picture)) return;
+  const auto& bytes = picture.Bytes();
+  std::transform(bytes.begin(), bytes.end(), rgba_.begin(),
+                 [](std::uint8_t lit) { return lit != 0 ? kLit : kDark; });
+  coursework_show_picture(rgba_.data(), static_cast<int>(rgba_.size() * sizeof(rgba_[0])));
+  shown_ = picture;
+  uploaded_ = true;
+  lastChange_ = now;
+}
+
+bool CanvasDisplay::PresentIfDue(const frame::Raster& picture, Millis now) {
+  if (now < nextFrame_) return false;
+  Present(picture);
+  return true;
+}
+
+// Keys reach the page only while the program is suspended, so they are fetched after each
+// wait and each yield.
+void CanvasDisplay::TakeTypedKeys() {
+  std::array<char, 4> key{};
+  for (;;) {
+    const int length = coursework_take_key(key.data());
+    if (length < 0) return;
+    keys_.emplace_back(key.data(), static_cast<std::size_t>(length));
+  }
+}
+
+// A trap's handler may come back here for the next key (F1 waits for one), so each key
+// leaves the queue before it is handed on.
+void CanvasDisplay::DeliverWaitingKeys(const KeySink& arrive) {
+  while (!keys_.empty()) {
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    arrive(std::move(key));
+  }
+}
+
+bool CanvasDisplay::TrapKeyWaiting() const {
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [](const std::string& key) { return key == kF1Key || key == kF10Key; });
+}
+
+void CanvasDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
+  if (!keys_.empty()) DeliverWaitingKeys(arrive);
+  if (--stepsToClockCheck_ > 0) return;
+  stepsToClockCheck_ = kStepsPerClockCheck;
+  if (!PresentIfDue(picture, Now())) return;
+  coursework_yield();
+  TakeTypedKeys();
+  DeliverWaitingKeys(arrive);
+}
+
+std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, bool wait) {
+  if (wait) {
+    Present(picture);
+    const bool blocked = keys_.empty();
+    if (blocked) EndStretch();
+    while (keys_.empty()) {
+      coursework_wait(-1.0, true);
+      TakeTypedKeys();
+    }
+    // Time spent waiting for the student is not the program's time.
+    if (blocked) {
+      RestartProgramClock();
+      StartStretch();
+    }
+  } else if (keys_.empty()) {
+    const double now = Now();
+    if (PresentIfDue(picture, now)) {
+      coursework_yield();
+      TakeTypedKeys();
+    } else if (!NeedsPresent(picture) && now - lastChange_ > kIdleAfter) {
+      coursework_wait(kFramePeriod, false);
+      TakeTypedKeys();
+    }
+  }
+  if (keys_.empty()) return std::nullopt;
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void CanvasDisplay::RestartProgramClock() {
+  clockStart_ = Now();
+  programMicros_ = 0;
+}
+
+void CanvasDisplay::StartStretch() {
+  stretchStart_ = Now();
+  stretchUnits_ = 0;
+  stretchPaced_ = 0;
+}
+
+void CanvasDisplay::EndStretch() {
+  coursework_report_stretch(static_cast<double>(stretchUnits_),
+                            static_cast<double>(stretchPaced_), Now() - stretchStart_);
+}
+
+void CanvasDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
+  const std::int64_t whole = std::clamp<std::int64_t>(units, 0, kLongestPause / kDelayUnitMicros);
+  stretchUnits_ += whole;
+  SleepFor(whole * kDelayUnitMicros, picture);
+}
+
+void CanvasDisplay::PacedPause(const frame::Raster& picture) {
+  ++stretchPaced_;
+  SleepFor(kPacedPauseMicros, picture);
+}
+
+// Deadlines are counted from the clock's start, so the time spent drawing between pauses is
+// taken out of the pauses and a long animation keeps its pace. This also carries the browser's
+// coarse timers: a timer wakes the program late (nested timers wait at least 4 ms), and the
+// pauses after it are shorter by as much; a pause less than a millisecond from its deadline
+// returns at once and hands the rest on in the same way. When the clock is far behind, the
+// pause starts it afresh instead: it is still seen in full, and the pauses after it are not
+// skipped to catch up.
+void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
+  programMicros_ = std::min(programMicros_ + micros, kLongestPause);
+  double now = Now();
+  if (now - (clockStart_ + static_cast<double>(programMicros_) / 1000.0) > kCatchUpLimit) {
+    RestartProgramClock();
+    programMicros_ = micros;
+  }
+  const double deadline = clockStart_ + static_cast<double>(programMicros_) / 1000.0;
+  if (deadline - now > kFramePeriod) Present(picture);
+  while (now < deadline) {
+    // A frame due within the next millisecond is shown now; a timer could not wait for it.
+    if (now + 1.0 >= nextFrame_) Present(picture);
+    // F1 or F10 should not have to wait for the end of a long pause.
+    if (TrapKeyWaiting()) return;
+    const double wake = NeedsPresent(picture) ? std::min(deadline, nextFrame_) : deadline;
+    const double span = std::floor(wake - now);
+    if (span < 1.0) break;
+    coursework_wait(span, false);
+    TakeTypedKeys();
+    now = Now();
+  }
+  PresentIfDue(picture, now);
+}
+
+void CanvasDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) {
+  if (cursor) {
+    coursework_show_cursor(cursor->row, cursor->column);
+  } else {
+    coursework_show_cursor(0, 0);
+  }
+}
+
+}  // namespace web
