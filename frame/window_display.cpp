@@ -287,12 +287,11 @@ bool WindowDisplay::NeedsPresent(const Raster& picture) const {
 }
 
 void WindowDisplay::Present(const Raster& picture) {
-  const auto now = Clock::now();
-  nextFrame_ = now + kFramePeriod;
+  nextFrame_ = Clock::now() + kFramePeriod;
   if (!NeedsPresent(picture)) return;
   if (!uploaded_ || !(picture == shown_)) {
     Upload(picture);
-    lastChange_ = now;
+    lastChange_ = nextFrame_ - kFramePeriod;  // the moment of this presentation
   }
   windowChanged_ = false;
   Compose();
