@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "program_lookup.h"
 #include "text_grid.h"
 
 #ifndef FRAME_DELAY_UNIT_US
@@ -483,6 +484,10 @@ void WindowDisplay::ShowAnswerCursor(std::optional<CellPosition> cursor) {
   if (same) return;
   cursor_ = cursor;
   windowChanged_ = true;
+}
+
+bool WindowDisplay::CanStartProgram(std::string_view name) {
+  return FindProgram(name).has_value();
 }
 
 }  // namespace frame
