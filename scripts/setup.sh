@@ -11,9 +11,27 @@ coursework_packages=(
 )
 
 # The web build (emscripten; python3 serves the page for a look) and its browser tests
-# (Debian's Chromium, driven from node).
+# (Debian's Chromium, driven from node by playwright-core from npm).
 coursework_web_build_packages=(emscripten python3)
 coursework_web_test_packages=(emscripten chromium)
+command -v npm >/dev/null 2>&1 || coursework_web_test_packages+=(npm)
+coursework_playwright_version=1.66.1
+
+# coursework_web_tests: builds the web module and runs its tests in headless Chromium against
+# the pictures of build/bin/replay.
+coursework_web_tests() {
+  scripts/web build -DCOURSEWORK_WERROR=ON
+  local tools=build-web/test-tools installed
+  installed=$(sed -n 's/^ *"version": "\(.*\)",$/\1/p' \
+              "$tools/node_modules/playwright-core/package.json" 2>/dev/null || true)
+  if [ "$installed" != "$coursework_playwright_version" ]; then
+    mkdir -p "$tools"
+    npm install --prefix "$tools" --no-save --no-audit --no-fund \
+      "playwright-core@$coursework_playwright_version" >/dev/null
+  fi
+  NODE_PATH="$PWD/$tools/node_modules" COURSEWORK_WEB_BUILD=build-web \
+    COURSEWORK_REPLAY=build/bin/replay node --test tests/web/
+}
 
 coursework_missing_packages() {
   local missing=() package

@@ -91,7 +91,8 @@ double Now() { return emscripten_get_now(); }
 
 }  // namespace
 
-CanvasDisplay::CanvasDisplay() {
+CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart)
+    : canStart_(std::move(canStart)) {
   const double now = Now();
   clockStart_ = now;
   lastChange_ = now;
@@ -104,6 +105,10 @@ void CanvasDisplay::ProgramStarted(std::string_view name) {
   coursework_show_cursor(0, 0);
   RestartProgramClock();
   StartStretch();
+}
+
+bool CanvasDisplay::CanStartProgram(std::string_view name) {
+  return !canStart_ || canStart_(name);
 }
 
 void CanvasDisplay::TypeAhead(std::string key) { keys_.push_back(std::move(key)); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,15 @@ namespace web {
 // to it through a handful of imported functions.
 class CanvasDisplay final : public frame::Display {
  public:
-  CanvasDisplay();
+  // `canStart` tells whether the page can start a program of the suite by name.
+  explicit CanvasDisplay(std::function<bool(std::string_view)> canStart = {});
 
   void Step(const frame::Raster& picture, const KeySink& arrive) override;
   std::optional<std::string> NextKey(const frame::Raster& picture, bool wait) override;
   void Delay(std::int64_t units, const frame::Raster& picture) override;
   void PacedPause(const frame::Raster& picture) override;
   void ShowAnswerCursor(std::optional<frame::CellPosition> cursor) override;
+  bool CanStartProgram(std::string_view name) override;
 
   // A program of the suite starts on this screen: the page names it, and its clock starts.
   void ProgramStarted(std::string_view name);
@@ -58,6 +61,7 @@ class CanvasDisplay final : public frame::Display {
   Millis lastChange_ = 0;
   int stepsToClockCheck_ = 0;
 
+  std::function<bool(std::string_view)> canStart_;
   std::deque<std::string> keys_;
 
   Millis clockStart_ = 0;

@@ -12,10 +12,10 @@
 #include "fexal/fexal_main.h"
 #include "frame/screen_services.h"
 #include "lindor/lindor_main.h"
+#include "menu/menu_main.h"
 #include "replay/key_script.h"
 #include "solidify/solidify_main.h"
 #include "web/canvas_display.h"
-#include "web/start_menu.h"
 
 // Copies the page setting `name` into `out` (at most `size` bytes, no terminator); returns
 // its full length in bytes.
@@ -44,7 +44,7 @@ constexpr std::string_view kMenu = "menu";
 
 // clang-format off
 constexpr std::array<SuiteProgram, 5> kSuitePrograms{{
-    {kMenu,      StartMenu},
+    {kMenu,      menu::MenuMain},
     {"lindor",   lindor::LindorMain},
     {"eutectic", eutectic::EutecticMain},
     {"fexal",    fexal::FexalMain},
@@ -107,7 +107,8 @@ void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
 }  // namespace web
 
 int main() {
-  static web::CanvasDisplay display;
+  static web::CanvasDisplay display(
+      [](std::string_view name) { return web::ProgramNamed(name) != nullptr; });
   web::TypeAheadKeys(display, web::PageSetting("keys"));
   std::string first = web::PageSetting("program");
   if (first.empty()) first = std::string(web::kMenu);

@@ -33,6 +33,10 @@ async function newPage(options = {}) {
 // Scripted runs whose screens are fixed by their keys: every program's first screens and
 // lindor's views, answers being typed, and a wrong answer asked again.
 const kScreenRuns = [
+  ["menu", ""],
+  ["menu", "x"],
+  ["menu", "q"],
+  ["menu", "2"],
   ["lindor", ""],
   ["lindor", " "],
   ["lindor", " b{enter}"],
@@ -63,8 +67,12 @@ describe("the canvas shows what the headless runner draws", () => {
       const expected = web.replayScreen(program, keys);
       await web.openProgram(page, server, program);
       await web.typeKeys(page, keys);
-      if (expected.ending === "menu") {
-        assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
+      // A run that leaves its program ends where the page goes on with the next one; leaving
+      // the suite itself brings its menu back.
+      const next = /^start (.*)$/.exec(expected.ending);
+      if (next !== null || expected.ending === "menu" || expected.ending === "exit") {
+        const shown = next !== null ? next[1] : "menu";
+        assert.strictEqual(await page.evaluate(() => window.coursework.program()), shown);
         return;
       }
       assert.strictEqual(expected.ending, "waiting");
@@ -148,12 +156,11 @@ describe("keys reach the program as it knows them", () => {
 
 describe("the suite comes back to its menu", () => {
   let page;
-  let menuScreen;
+  const menuScreen = web.replayScreen("menu", "").bits;
   before(async () => {
     page = await newPage();
     await page.goto(`${server.url}/site/index.html`);
     await web.waitForKeyWait(page);
-    menuScreen = await page.evaluate(() => window.coursework.pictureBits());
   });
 
   async function expectMenu() {
@@ -164,13 +171,15 @@ describe("the suite comes back to its menu", () => {
   }
 
   test("the page starts the menu", async () => {
-    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
-    assert.ok(menuScreen.includes("1"));
+    await expectMenu();
   });
 
-  test("F10 leaves a program at its title screen, inside an answer and at a view", async () => {
-    for (const keys of ["{f10}", " b{enter}12{f10}", " b{enter}1{enter}{f10}"]) {
-      await page.goto(`${server.url}/site/index.html?program=lindor`);
+  test("F10 leaves every program at its title screen, lindor also inside answers", async () => {
+    const runs = [["lindor", "{f10}"], ["eutectic", "{f10}"], ["fexal", "{f10}"],
+                  ["solidify", "{f10}"], ["lindor", " b{enter}12{f10}"],
+                  ["lindor", " b{enter}1{enter}{f10}"]];
+    for (const [program, keys] of runs) {
+      await page.goto(`${server.url}/site/index.html?program=${program}`);
       await web.typeKeys(page, keys);
       await expectMenu();
     }
@@ -188,8 +197,10 @@ describe("the suite comes back to its menu", () => {
 
   test("leaving the suite at its menu shows the menu again", async () => {
     await page.goto(`${server.url}/site/index.html`);
-    await web.typeKeys(page, "q");
-    await expectMenu();
+    for (const keys of ["q", "{esc}", "Q"]) {
+      await web.typeKeys(page, keys);
+      await expectMenu();
+    }
   });
 });
 

@@ -1,0 +1,84 @@
+// Whole animations under Chromium's virtual time: `chromium --virtual-time-budget` runs the
+// program's pacing without waiting for it, and `--dump-dom` hands back the document, into which
+// a page given its keys (?keys=...) writes where the program stands whenever it waits for a
+// key. The time the pauses took must be the delay total the program asked for.
+"use strict";
+
+const assert = require("node:assert");
+const childProcess = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const { after, before, test } = require("node:test");
+const util = require("node:util");
+const web = require("./browser.js");
+
+const execFile = util.promisify(childProcess.execFile);
+
+// The delay unit the web build was configured with, in milliseconds.
+function delayUnitMillis() {
+  const cache = fs.readFileSync(path.join(web.webBuild, "CMakeCache.txt"), "utf8");
+  const unit = /^DELAY_UNIT_US:STRING=(\d+)$/m.exec(cache);
+  assert.ok(unit, "DELAY_UNIT_US in the web build's cache");
+  return Number(unit[1]) / 1000;
+}
+
+// A paced pause of the canvas backend, in milliseconds.
+const kPacedPauseMillis = 4;
+
+// Budget of virtual time for one run; the animations take less.
+const kBudgetMillis = 120000;
+
+let server;
+
+before(async () => {
+  server = await web.serve();
+});
+
+after(async () => {
+  await server.close();
+});
+
+async function scriptedState(directory, program, keys) {
+  const url = `${server.url}/${directory}/index.html?program=${program}` +
+              `&keys=${encodeURIComponent(keys)}`;
+  const { stdout } = await execFile(web.chromiumPath, [
+    "--headless", "--no-sandbox", "--disable-gpu", `--virtual-time-budget=${kBudgetMillis}`,
+    "--dump-dom", url], { maxBuffer: 16 * 1024 * 1024 });
+  const state = /<output id="coursework-state"[^>]*>([^<]*)<\/output>/.exec(stdout);
+  assert.ok(state && state[1] !== "", `the page wrote no state: ${stdout.slice(0, 300)}`);
+  return JSON.parse(state[1].replace(/&quot;/g, "\"").replace(/&amp;/g, "&"));
+}
+
+// The time the program's pauses took, against what it asked for: the clock that does not drift
+// keeps even 5000 single-unit delays, each far shorter than the browser's 4 ms nested timer,
+// within half a percent.
+function assertPaced(state, label) {
+  const expected = state.units * delayUnitMillis() + state.paced * kPacedPauseMillis;
+  assert.ok(Math.abs(state.millis - expected) <= 0.005 * expected + 2,
+            `${label}: the pauses took ${state.millis} ms for ${expected} ms`);
+}
+
+test("an animation of 5000 single-unit delays, paced pauses and a long delay keeps its total",
+     async () => {
+  const state = await scriptedState("checks", "pace", "");
+  assert.strictEqual(state.program, "pace");
+  assert.strictEqual(state.units, 5700);
+  assert.strictEqual(state.paced, 50);
+  assertPaced(state, "pace");
+});
+
+// Runs of the suite that end on an animation's last screen: the same delay total as the
+// headless runner counts, the time it took, and the same picture.
+const kAnimations = [];
+
+for (const [program, keys] of kAnimations) {
+  test(`${program} after '${keys}' runs at its pace to the runner's last screen`, async () => {
+    const expected = web.replayScreen(program, keys);
+    assert.strictEqual(expected.ending, "waiting");
+    const state = await scriptedState("site", program, keys);
+    assert.strictEqual(state.program, program);
+    assert.deepStrictEqual([state.units, state.paced], [expected.units, expected.paced]);
+    assertPaced(state, program);
+    assert.strictEqual(web.pictureDifference(state.picture, expected.bits), "");
+  });
+}
