@@ -1,8 +1,9 @@
-// Two programs for the browser tests of the canvas backend, on a page of their own:
-//   ?program=keys  shows every key it gets as it arrives (window.arrivedKeys), F1 and F10
-//                  included (nothing traps them here);
-//   ?program=pace  an animation of a known clock: 5000 single-unit delays, 50 paced pauses
-//                  and one long delay, then a wait for a key.
+// Programs for the browser tests and benchmarks of the canvas backend, on a page of their own:
+//   ?program=keys    shows every key it gets as it arrives (window.arrivedKeys), F1 and F10
+//                    included (nothing traps them here);
+//   ?program=pace    an animation of a known clock: 5000 single-unit delays, 50 paced pauses
+//                    and one long delay, then a wait for a key;
+//   ?program=delays  5000 single-unit delays, a point drawn before each, then a wait.
 
 #include <emscripten.h>
 
@@ -11,8 +12,9 @@
 #include "frame/screen_services.h"
 #include "web/canvas_display.h"
 
-EM_JS(int, check_wants_pace, (), {
-  return courseworkPage.setting("program") === "pace" ? 1 : 0;
+// 0 keys, 1 pace, 2 delays.
+EM_JS(int, check_program, (), {
+  return ["keys", "pace", "delays"].indexOf(courseworkPage.setting("program")) + 1 || 1;
 });
 
 EM_JS(void, check_key_arrived, (const char* key, int length), {
@@ -48,18 +50,34 @@ void Pace(frame::ScreenServices& screen) {
   screen.WaitKey();
 }
 
+void Delays(frame::ScreenServices& screen) {
+  screen.SetScreenMode(2);
+  for (int i = 0; i < 5000; ++i) {
+    screen.PlotPoint(static_cast<float>(i % 640), static_cast<float>(i / 640 * 4));
+    screen.Delay(1);
+  }
+  screen.WaitKey();
+}
+
+struct CheckProgram {
+  const char* name;
+  void (*main)(frame::ScreenServices&);
+};
+
+constexpr CheckProgram kCheckPrograms[] = {
+    {"keys", EchoKeys},
+    {"pace", Pace},
+    {"delays", Delays},
+};
+
 }  // namespace
 
 int main() {
   static web::CanvasDisplay display;
-  const bool pace = check_wants_pace() != 0;
-  display.ProgramStarted(pace ? "pace" : "keys");
+  const CheckProgram& program = kCheckPrograms[check_program() - 1];
+  display.ProgramStarted(program.name);
   for (;;) {
     frame::ScreenServices screen(display);
-    if (pace) {
-      Pace(screen);
-    } else {
-      EchoKeys(screen);
-    }
+    program.main(screen);
   }
 }

@@ -58,12 +58,16 @@ function assertPaced(state, label) {
             `${label}: the pauses took ${state.millis} ms for ${expected} ms`);
 }
 
-test("an animation of 5000 single-unit delays, paced pauses and a long delay keeps its total",
+test("5000 single-unit delays keep their total", async () => {
+  const state = await scriptedState("checks", "delays", "");
+  assert.deepStrictEqual([state.program, state.units, state.paced], ["delays", 5000, 0]);
+  assertPaced(state, "delays");
+});
+
+test("an animation of single-unit delays, paced pauses and a long delay keeps its total",
      async () => {
   const state = await scriptedState("checks", "pace", "");
-  assert.strictEqual(state.program, "pace");
-  assert.strictEqual(state.units, 5700);
-  assert.strictEqual(state.paced, 50);
+  assert.deepStrictEqual([state.program, state.units, state.paced], ["pace", 5700, 50]);
   assertPaced(state, "pace");
 });
 
