@@ -19,7 +19,13 @@ void RunAnimation(benchmark::State& state, const std::string& keys) {
 void IsomorphousAlloy(benchmark::State& state) { RunAnimation(state, " 1{enter}"); }
 BENCHMARK(IsomorphousAlloy);
 
+void NonEutecticAlloy(benchmark::State& state) { RunAnimation(state, " 2{enter}"); }
+BENCHMARK(NonEutecticAlloy);
+
 void EutecticAlloy(benchmark::State& state) { RunAnimation(state, " 3{enter}"); }
 BENCHMARK(EutecticAlloy);
+
+void HypereutecticAlloy(benchmark::State& state) { RunAnimation(state, " 4{enter}"); }
+BENCHMARK(HypereutecticAlloy);
 
 }  // namespace

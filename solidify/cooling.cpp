@@ -11,7 +11,7 @@ namespace {
 bool IsMultiple(float value, float of) { return std::fmod(value, of) == 0.0f; }
 
 bool MarksAt(const MarkerRule& rule, float t) {
-  return t == rule.exactly || (rule.multipleOf > 0.0f && IsMultiple(NearestDegree(t), rule.multipleOf));
+  return t == rule.exactly || (rule.multipleOf > 0.0f && NearestIsMultiple(t, rule.multipleOf));
 }
 
 bool IsWholeEven(float t) { return t == std::floor(t) && IsMultiple(t, 2.0f); }
@@ -19,6 +19,8 @@ bool IsWholeEven(float t) { return t == std::floor(t) && IsMultiple(t, 2.0f); }
 }  // namespace
 
 float NearestDegree(float t) { return std::floor(t + 0.5f); }
+
+bool NearestIsMultiple(float t, float degrees) { return IsMultiple(NearestDegree(t), degrees); }
 
 void MarkAlloyLine(Solidify& solidify, float y) {
   solidify.screen.PlotPoint(solidify.alloyX, y, frame::kForeground);
@@ -56,7 +58,7 @@ void CoolingRun(Solidify& solidify, const CoolingRunSteps& run) {
   for (float t = run.from; t >= run.to; t -= 0.5f) {
     const float y = TemperatureY(solidify, t);
     if (MarksAt(run.marker, t)) MarkAlloyLine(solidify, y);
-    if (IsMultiple(NearestDegree(t), run.arrowEvery)) MoveTemperatureArrow(solidify, y);
+    if (NearestIsMultiple(t, run.arrowEvery)) MoveTemperatureArrow(solidify, y);
     if (IsWholeEven(t)) {
       screen.PlotPoint(frame::ScaleX(solidify.curveX), y, frame::kForeground);
       solidify.curveX += run.pointStep;

@@ -14,6 +14,9 @@ inline float TemperatureY(const Solidify& solidify, float t) {
 // The whole number nearest to a temperature; a half degree goes up.
 float NearestDegree(float t);
 
+// Whether the whole number nearest to a temperature is a multiple of `degrees`.
+bool NearestIsMultiple(float t, float degrees);
+
 // When a cooling run marks the alloy line: where the nearest whole degree is a multiple of
 // `multipleOf`, or at exactly `exactly` degrees (either may be absent).
 struct MarkerRule {

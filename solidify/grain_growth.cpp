@@ -17,31 +17,6 @@ using frame::ScaleY;
 // Growth steps that have no delay are paced by this many short pauses each.
 constexpr int kPausesPerGrowthStep = 25;
 
-constexpr int kEver = 1000;  // a radius beyond any growth
-
-enum class Shape { circle, arc };
-
-// An end angle of an arc: `piTimes` pi, plus (`sign` +1) or minus (-1) ArcCos(`distance` / r),
-// the angle at which a circle of radius r meets a frame edge `distance` from its centre.
-struct ArcEnd {
-  float piTimes;
-  int sign = 0;
-  float distance = 0.0f;
-};
-
-// What a nucleus draws for the radii from `fromRadius` to `toRadius`; for radii that no row
-// covers it draws nothing.
-struct NucleusShape {
-  int nucleus;
-  float x;
-  float y;
-  int fromRadius;
-  int toRadius;
-  Shape shape;
-  ArcEnd start = {};
-  ArcEnd end = {};
-};
-
 constexpr Shape circle = Shape::circle;
 constexpr Shape arc = Shape::arc;
 
@@ -78,11 +53,7 @@ constexpr std::array<NucleusShape, 27> kNuclei{{
 }};
 
 // The 13 boundary lines between the grains.
-struct BoundaryLine {
-  float x1, y1, x2, y2;
-};
-
-constexpr std::array<BoundaryLine, 13> kGrainBoundaries{{
+constexpr std::array<FixedLine, 13> kGrainBoundaries{{
     // from          to
     {451, 265,      478, 293},
     {478, 293,      461, 313},
@@ -102,27 +73,27 @@ constexpr std::array<BoundaryLine, 13> kGrainBoundaries{{
 constexpr int always = kLastLamellaStep;
 
 constexpr std::array<Lamella, 20> kEutecticLamellae{{
-    // steps      from: x, per step,   y, per step      to: x, per step,    y, per step
-    { 0,  0,      524.0f,    0.0f,     267.0f,  0.0f,   525.0f,    0.0f,    251.0f,  0.0f },
-    { 0, 12,      479.0f,    1.0f,     293.0f,  0.0f,   451.0f,    0.0f,    265.0f, -1.1f },
-    { 0, 12,      509.0f,    1.0f,     267.0f,  0.0f,   509.0f,    1.0f,    251.0f,  0.0f },
-    { 0, 12,      478.0f,    1.0f,     293.0f,  0.0f,   470.0f,    1.0f,    334.0f,  0.0f },
-    { 1, 22,      549.9995f, -0.9286f, 281.0f, -0.5f,   550.0f,   -1.53f,   307.0f,  0.45f},
-    { 0, 15,      524.0f,   -1.0f,     267.0f,  0.0f,   513.3995f, -0.8667f, 314.6f, -0.8f },
-    { 0, always,  526.0f,    0.0f,     269.0f,  0.0f,   516.0f,    0.0f,    317.0f,  0.0f },
-    { 0, always,  489.9996f, 0.975f,   293.0f,  0.9f,   482.0f,    1.0f,    334.0f,  0.0f },
-    { 0, 10,      509.0004f, -0.7308f, 267.0f,  1.0f,   498.8829f, -0.8667f, 301.2f, -0.8f },
-    { 0, always,  492.9235f, 0.7308f,  290.0f, -1.0f,   451.0f,    1.7f,    251.0f,  0.0f },
-    { 0, 16,      511.2774f, 0.2778f,  334.0f, -1.0f,   511.0f,    1.0f,    334.0f,  0.0f },
-    { 0,  9,      519.4f,    1.36f,    316.0f, -0.4f,   531.0f,    1.5f,    334.0f,  0.0f },
-    { 0, 12,      533.0f,    1.36f,    312.0f, -0.4f,   549.0f,    0.0f,    334.0f, -2.0f },
-    { 0,  5,      505.9086f, -0.7727f, 263.0f, -1.0f,   506.0f,   -1.0f,    251.0f,  0.0f },
-    { 0,  5,      462.7649f, 0.4412f,  317.0f,  1.0f,   463.0f,    1.0f,    334.0f,  0.0f },
-    { 1,  8,      461.0f,    1.4195f,  313.0f, -1.67f,  461.0002f, 0.7721f, 313.0f,  1.75f},
-    { 0, 16,      523.9996f, 0.4286f,  267.0f, -1.0f,   549.0f,    0.0f,    281.0f, -1.2f },
-    {17, always,  520.0f,    1.0f,     251.0f,  0.0f,   549.0f,    0.0f,    281.0f, -1.2f },
-    { 0, always,  478.0f,   -1.0f,     293.0f, -1.0f,   451.0f,    0.0f,    313.0f, -1.8f },
-    { 0,  8,      452.0f,    1.0f,     313.0f,  0.0f,   452.0f,    1.0f,    334.0f,  0.0f },
+    // steps              x1      per s         y1      per s         x2      per s         y2      per s
+    { 0,      0, {   524.0f,      0.0f,    267.0f,      0.0f,    525.0f,      0.0f,    251.0f,      0.0f}},
+    { 0,     12, {   479.0f,      1.0f,    293.0f,      0.0f,    451.0f,      0.0f,    265.0f,     -1.1f}},
+    { 0,     12, {   509.0f,      1.0f,    267.0f,      0.0f,    509.0f,      1.0f,    251.0f,      0.0f}},
+    { 0,     12, {   478.0f,      1.0f,    293.0f,      0.0f,    470.0f,      1.0f,    334.0f,      0.0f}},
+    { 1,     22, {549.9995f,  -0.9286f,    281.0f,     -0.5f,    550.0f,    -1.53f,    307.0f,     0.45f}},
+    { 0,     15, {   524.0f,     -1.0f,    267.0f,      0.0f, 513.3995f,  -0.8667f,    314.6f,     -0.8f}},
+    { 0, always, {   526.0f,      0.0f,    269.0f,      0.0f,    516.0f,      0.0f,    317.0f,      0.0f}},
+    { 0, always, {489.9996f,    0.975f,    293.0f,      0.9f,    482.0f,      1.0f,    334.0f,      0.0f}},
+    { 0,     10, {509.0004f,  -0.7308f,    267.0f,      1.0f, 498.8829f,  -0.8667f,    301.2f,     -0.8f}},
+    { 0, always, {492.9235f,   0.7308f,    290.0f,     -1.0f,    451.0f,      1.7f,    251.0f,      0.0f}},
+    { 0,     16, {511.2774f,   0.2778f,    334.0f,     -1.0f,    511.0f,      1.0f,    334.0f,      0.0f}},
+    { 0,      9, {   519.4f,     1.36f,    316.0f,     -0.4f,    531.0f,      1.5f,    334.0f,      0.0f}},
+    { 0,     12, {   533.0f,     1.36f,    312.0f,     -0.4f,    549.0f,      0.0f,    334.0f,     -2.0f}},
+    { 0,      5, {505.9086f,  -0.7727f,    263.0f,     -1.0f,    506.0f,     -1.0f,    251.0f,      0.0f}},
+    { 0,      5, {462.7649f,   0.4412f,    317.0f,      1.0f,    463.0f,      1.0f,    334.0f,      0.0f}},
+    { 1,      8, {   461.0f,   1.4195f,    313.0f,    -1.67f, 461.0002f,   0.7721f,    313.0f,     1.75f}},
+    { 0,     16, {523.9996f,   0.4286f,    267.0f,     -1.0f,    549.0f,      0.0f,    281.0f,     -1.2f}},
+    {17, always, {   520.0f,      1.0f,    251.0f,      0.0f,    549.0f,      0.0f,    281.0f,     -1.2f}},
+    { 0, always, {   478.0f,     -1.0f,    293.0f,     -1.0f,    451.0f,      0.0f,    313.0f,     -1.8f}},
+    { 0,      8, {   452.0f,      1.0f,    313.0f,      0.0f,    452.0f,      1.0f,    334.0f,      0.0f}},
 }};
 // clang-format on
 
@@ -144,6 +115,13 @@ void DrawShape(Solidify& solidify, const NucleusShape& shape, int r) {
                       ArcAngle(solidify, shape.start, r), ArcAngle(solidify, shape.end, r),
                       solidify.circleAspect);
   }
+}
+
+void DrawSlidingLine(Solidify& solidify, const SlidingLine& line, float step) {
+  solidify.screen.DrawLine(ScaleX(line.x1 + line.x1PerStep * step),
+                           ScaleY(line.y1 + line.y1PerStep * step),
+                           ScaleX(line.x2 + line.x2PerStep * step),
+                           ScaleY(line.y2 + line.y2PerStep * step), frame::kBackground);
 }
 
 // A flat piece of the cooling curve, one advance less one unit long, while the eutectic
@@ -179,32 +157,39 @@ void FollowGrowthStep(Solidify& solidify, int r) {
 
 }  // namespace
 
-void DrawLamellaeOfStep(Solidify& solidify, std::span<const Lamella> table, float s) {
-  for (const Lamella& lamella : table) {
-    if (s < static_cast<float>(lamella.firstStep) || s > static_cast<float>(lamella.lastStep)) {
-      continue;
-    }
-    solidify.screen.DrawLine(ScaleX(lamella.x1 + lamella.x1PerStep * s),
-                             ScaleY(lamella.y1 + lamella.y1PerStep * s),
-                             ScaleX(lamella.x2 + lamella.x2PerStep * s),
-                             ScaleY(lamella.y2 + lamella.y2PerStep * s), frame::kBackground);
+void DrawFixedLines(Solidify& solidify, std::span<const FixedLine> lines) {
+  for (const FixedLine& line : lines) {
+    solidify.screen.DrawLine(ScaleX(line.x1), ScaleY(line.y1), ScaleX(line.x2), ScaleY(line.y2),
+                             frame::kBackground);
   }
 }
 
-void DrawNucleus(Solidify& solidify, int nucleus, int r) {
-  for (const NucleusShape& shape : kNuclei) {
+void DrawSlidingLines(Solidify& solidify, std::span<const SlidingLine> lines, float step) {
+  for (const SlidingLine& line : lines) DrawSlidingLine(solidify, line, step);
+}
+
+void DrawLamellaeOfStep(Solidify& solidify, std::span<const Lamella> table, float s) {
+  for (const Lamella& lamella : table) {
+    if (s >= static_cast<float>(lamella.firstStep) && s <= static_cast<float>(lamella.lastStep)) {
+      DrawSlidingLine(solidify, lamella.line, s);
+    }
+  }
+}
+
+void DrawNucleusShapes(Solidify& solidify, std::span<const NucleusShape> table, int nucleus,
+                       int r) {
+  for (const NucleusShape& shape : table) {
     if (shape.nucleus == nucleus && r >= shape.fromRadius && r <= shape.toRadius) {
       DrawShape(solidify, shape, r);
     }
   }
 }
 
-void DrawGrainBoundaries(Solidify& solidify) {
-  for (const BoundaryLine& line : kGrainBoundaries) {
-    solidify.screen.DrawLine(ScaleX(line.x1), ScaleY(line.y1), ScaleX(line.x2), ScaleY(line.y2),
-                             frame::kBackground);
-  }
+void DrawNucleus(Solidify& solidify, int nucleus, int r) {
+  DrawNucleusShapes(solidify, kNuclei, nucleus, r);
 }
+
+void DrawGrainBoundaries(Solidify& solidify) { DrawFixedLines(solidify, kGrainBoundaries); }
 
 void DrawEutecticLamellae(Solidify& solidify) {
   for (float s = 0.0f; s <= static_cast<float>(kLastLamellaStep); s += 4.0f) {

@@ -99,7 +99,7 @@ void DrawTemperatureNumbers(Solidify& solidify, std::initializer_list<std::strin
 
 void DrawCoolingCurveAxes(Solidify& solidify) {
   frame::ScreenServices& screen = solidify.screen;
-  frame::LetterAt(screen, 420.0f, 15.0f, SpellNarrow("Cooling Curve"));
+  LetterText(screen, 420.0f, 15.0f, "Cooling Curve");
   screen.DrawLine(ScaleX(370.0f), ScaleY(15.0f), ScaleX(370.0f), ScaleY(185.0f),
                   frame::kForeground);
   // The time axis runs to the screen's edge; its last pixel is clipped.

@@ -13,6 +13,8 @@
 #include "solidify/grain_growth.h"
 #include "solidify/lettering.h"
 #include "solidify/panels.h"
+#include "solidify/precipitation.h"
+#include "solidify/primary_beta.h"
 
 namespace solidify {
 namespace {
@@ -33,19 +35,24 @@ struct Opening {
 
 // clang-format off
 constexpr std::array<Opening, 4> kOpenings{{
-    // composition bar   title place  lead   title                                        from
-    {50.0f,       205.0f, 35.0f, 300.0f, "",    "solidification of an isomorphous alloy",    1000.0f},
-    {10.0f,       105.0f, 35.0f, 300.0f, "BL1", "solidification followed by precipitation",  500.0f},
-    {60.0f,       230.0f, 35.0f, 300.0f, "",    "solidification of a eutectic alloy",        500.0f},
-    {90.0f,       305.0f, 25.0f, 300.0f, "",    "solidification of a hypereutectic alloy",   500.0f},
+    // percent B  bar     title place      lead   title                                        first run from
+    {50.0f,      205.0f, 35.0f, 300.0f,  "",    "solidification of an isomorphous alloy",    1000.0f},
+    {10.0f,      105.0f, 35.0f, 300.0f,  "BL1", "solidification followed by precipitation",  500.0f},
+    {60.0f,      230.0f, 35.0f, 300.0f,  "",    "solidification of a eutectic alloy",        500.0f},
+    {90.0f,      305.0f, 25.0f, 300.0f,  "",    "solidification of a hypereutectic alloy",   500.0f},
 }};
 
-constexpr MarkerRule kNever{};
-
-constexpr CoolingRunSteps kIsomorphousLiquid{1000.0f, 500.0f, {200.0f}, 25.0f, 0.25f, 25};
-constexpr CoolingRunSteps kIsomorphousSolid {350.0f,  0.0f,   {200.0f}, 25.0f, 0.25f, 25};
-constexpr CoolingRunSteps kEutecticLiquid   {500.0f,  140.0f, {100.0f}, 13.0f, 0.5f,  75};
-constexpr CoolingRunSteps kEutecticSolid    {139.0f,  0.0f,   {100.0f}, 13.0f, 0.5f,  75};
+// The alloy line is marked where the nearest whole degree is a multiple of `multipleOf`, or at
+// exactly `exactly` degrees.
+//                                             from     to      marks                                        arrow  point  delay
+constexpr CoolingRunSteps kIsomorphousLiquid  {1000.0f, 500.0f, {.multipleOf = 200.0f},                      25.0f, 0.25f, 25};
+constexpr CoolingRunSteps kIsomorphousSolid   {350.0f,  0.0f,   {.multipleOf = 200.0f},                      25.0f, 0.25f, 25};
+constexpr CoolingRunSteps kNonEutecticLiquid  {500.0f,  220.0f, {.multipleOf = 100.0f},                      13.0f, 0.5f,  75};
+constexpr CoolingRunSteps kNonEutecticAlpha   {180.0f,  95.0f,  {.exactly = 95.0f},                          15.0f, 0.5f,  75};
+constexpr CoolingRunSteps kEutecticLiquid     {500.0f,  140.0f, {.multipleOf = 100.0f},                      13.0f, 0.5f,  75};
+constexpr CoolingRunSteps kEutecticSolid      {139.0f,  0.0f,   {.multipleOf = 100.0f},                      13.0f, 0.5f,  75};
+constexpr CoolingRunSteps kHypereutecticLiquid{500.0f,  233.0f, {.multipleOf = 100.0f, .exactly = 240.0f},   13.0f, 0.5f,  75};
+constexpr CoolingRunSteps kHypereutecticSolid {128.0f,  0.0f,   {.multipleOf = 100.0f},                      13.0f, 0.5f,  75};
 // clang-format on
 
 const Opening& OpeningOf(Alloy alloy) { return kOpenings[static_cast<std::size_t>(alloy)]; }
@@ -101,7 +108,26 @@ void AnimateIsomorphous(Solidify& solidify) {
   frame::LetterAt(solidify.screen, 420.0f, 299.0f, glyph::alphaEndsHigh);
 }
 
-void AnimateNonEutectic(Solidify& solidify) { ScriptOpening(solidify, Alloy::nonEutectic); }
+void AnimateNonEutectic(Solidify& solidify) {
+  ScriptOpening(solidify, Alloy::nonEutectic);
+  CoolingRun(solidify, kNonEutecticLiquid);
+  solidify.curveT = 220.0f;
+  solidify.curveDrop = 2.8f;
+  solidify.curveAdvance = 5.5f;
+  MarkAlloyLine(solidify, TemperatureY(solidify, 220.0f));
+  // The arrow's fall while alpha freezes starts half a degree below the liquid run's end.
+  solidify.grainArrowStart = 219.5f;
+  GrowGrains(solidify);
+  CoolingRun(solidify, kNonEutecticAlpha);
+  solidify.curveT = 95.0f;
+  solidify.curveDrop = 1.5f;
+  solidify.curveAdvance = 0.8f;
+  PrecipitateBeta(solidify);
+  DrawPointer(solidify, 255.0f, 462.0f);
+  frame::LetterAt(solidify.screen, 420.0f, 259.0f, glyph::alphaEndsHigh);
+  DrawPointer(solidify, 305.0f, 470.0f);
+  frame::LetterAt(solidify.screen, 420.0f, 305.0f, glyph::betaRaised);
+}
 
 void AnimateEutectic(Solidify& solidify) {
   ScriptOpening(solidify, Alloy::eutectic);
@@ -118,6 +144,19 @@ void AnimateEutectic(Solidify& solidify) {
   frame::LetterAt(solidify.screen, 378.0f, 285.0f, AlphaPlusBeta());
 }
 
-void AnimateHypereutectic(Solidify& solidify) { ScriptOpening(solidify, Alloy::hypereutectic); }
+void AnimateHypereutectic(Solidify& solidify) {
+  ScriptOpening(solidify, Alloy::hypereutectic);
+  CoolingRun(solidify, kHypereutecticLiquid);
+  solidify.curveT = 233.0f;
+  solidify.curveDrop = 6.5f;
+  solidify.curveAdvance = 3.5f;
+  GrowPrimaryBeta(solidify);
+  CoolingRun(solidify, kHypereutecticSolid);
+  DrawPointer(solidify, 265.0f, 468.0f);
+  frame::LetterAt(solidify.screen, 420.0f, 265.0f, glyph::betaRaised);
+  DrawPointer(solidify, 310.0f, 468.0f);
+  frame::LetterAt(solidify.screen, 360.0f, 310.0f, SpellNarrow("eutectic"));
+  frame::LetterAt(solidify.screen, 378.0f, 330.0f, AlphaPlusBeta());
+}
 
 }  // namespace solidify

@@ -50,19 +50,39 @@ TEST(SolidifyAnimations, DelayTotals) {
   struct Case {
     const char* choice;
     std::int64_t units;
+    std::int64_t growthSteps;
   };
-  // 1: 1001 and 701 half-degree steps of 25 units; 3: 721 and 279 steps of 75 units.
-  for (const Case& c : {Case{"1", 42550}, Case{"3", 75000}}) {
+  const Case cases[] = {
+      {"1", 42550, 27},  // 1001 and 701 half-degree steps of 25 units
+      // 561 and 171 steps of 75 units, then 181 steps and 4 particle stages of 75
+      {"2", 68775, 27},
+      {"3", 75000, 27},  // 721 and 279 steps of 75 units
+      // 535 and 257 steps of 75 units, 16 primary growth steps of 1500; 31 eutectic steps
+      {"4", 83400, 31},
+  };
+  for (const Case& c : cases) {
     ScriptedRun run(std::string(" ") + c.choice + "{enter}");
     const RunResult result = Play(run);
     EXPECT_EQ(result.ending, RunResult::Ending::waiting) << c.choice;
     EXPECT_EQ(result.units, c.units) << c.choice;
-    EXPECT_EQ(result.paced, 27 * 25) << c.choice;
+    EXPECT_EQ(result.paced, c.growthSteps * 25) << c.choice;
     EXPECT_EQ(run.Screen().Text().Line(21), "press f1 to pause, another key to continue");
     const auto& lettering = run.Screen().Lettering();
     ASSERT_FALSE(lettering.empty());
     EXPECT_TRUE(lettering.back().text.ends_with(". .")) << lettering.back().text;  // the end prompt
     EXPECT_EQ(lettering.back().y, 178);
+  }
+}
+
+TEST(SolidifyAnimations, EachGivesTheSamePictureAfterAnother) {
+  for (const char* choice : {"1", "2", "3", "4"}) {
+    ScriptedRun first(std::string(" ") + choice + "{enter}");
+    Play(first);
+    for (const char* before : {"1", "2", "3", "4"}) {
+      ScriptedRun after(std::string(" ") + before + "{enter}x" + choice + "{enter}");
+      Play(after);
+      EXPECT_EQ(after.Screen().Picture(), first.Screen().Picture()) << before << " then " << choice;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/program_frame.h"
@@ -17,7 +18,8 @@ namespace solidify {
 // playing single routines or whole animations as the menu plays them.
 class SolidifyScreen {
  public:
-  explicit SolidifyScreen(std::string_view keys = "") : run_(keys), solidify_(run_.Screen()) {
+  explicit SolidifyScreen(std::string_view keys = "", frame::HeadlessOptions options = {})
+      : run_(keys, std::move(options)), solidify_(run_.Screen()) {
     solidify_.moves = frame::BuildScaledMoves(frame::Program::solidify);
     SetStartUpValues(solidify_);
     SetGridValues(solidify_);
