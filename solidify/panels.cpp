@@ -5,7 +5,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <span>
 #include <string_view>
 
 #include "frame/drawing_space.h"

@@ -4,7 +4,7 @@
 #include "solidify/scripts.h"
 
 #include <array>
-#include <span>
+#include <cstddef>
 
 #include "frame/drawing_space.h"
 #include "frame/program_frame.h"
