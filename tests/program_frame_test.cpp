@@ -292,7 +292,7 @@ TEST(Programs, TheQuitPathAndF10LeaveForTheMenu) {
   const Case cases[] = {{Program::lindor, "xq{enter}"},
                         {Program::eutectic, "x"},
                         {Program::fexal, "x"},
-                        {Program::solidify, "x"}};
+                        {Program::solidify, "x5{enter}"}};
   for (const Case& c : cases) {
     ScriptedRun quit(c.quit);
     EXPECT_EQ(quit.Run(c.program).ending, RunResult::Ending::menu);
