@@ -54,6 +54,7 @@ const kScreenRuns = [
   ["fexal", " "],
   ["solidify", ""],
   ["solidify", " "],
+  ["solidify", " 7{enter}"],
 ];
 
 describe("the canvas shows what the headless runner draws", () => {
@@ -201,6 +202,53 @@ describe("the suite comes back to its menu", () => {
       await web.typeKeys(page, keys);
       await expectMenu();
     }
+  });
+});
+
+describe("keys in the middle of an animation", () => {
+  let page;
+  before(async () => {
+    page = await newPage();
+  });
+
+  async function picture() {
+    return page.evaluate(() => window.coursework.pictureBits());
+  }
+
+  async function pause(millis) {
+    await new Promise((done) => setTimeout(done, millis));
+  }
+
+  test("F1 holds the animation until the next key, which goes on with it", async () => {
+    await web.openProgram(page, server, "solidify");
+    await web.typeKeys(page, " ");
+    await page.keyboard.press("1");
+    await page.keyboard.press("Enter");
+    await pause(800);
+    assert.strictEqual(await page.evaluate(() => window.coursework.waitingForKey()), false);
+    await page.keyboard.press("F1");
+    await web.waitForKeyWait(page, 2000);
+    const held = await picture();
+    await pause(500);
+    assert.strictEqual(web.pictureDifference(await picture(), held), "");
+    await page.keyboard.press("x");
+    await pause(500);
+    assert.strictEqual(await page.evaluate(() => window.coursework.waitingForKey()), false);
+    assert.notStrictEqual(web.pictureDifference(await picture(), held), "");
+    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "solidify");
+  });
+
+  test("F10 leaves the animation for the menu", async () => {
+    await web.openProgram(page, server, "solidify");
+    await web.typeKeys(page, " ");
+    await page.keyboard.press("2");
+    await page.keyboard.press("Enter");
+    await pause(500);
+    await page.keyboard.press("F10");
+    await web.waitForKeyWait(page, 2000);
+    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
+    assert.strictEqual(web.pictureDifference(await picture(), web.replayScreen("menu", "").bits),
+                       "");
   });
 });
 

@@ -73,7 +73,12 @@ test("an animation of single-unit delays, paced pauses and a long delay keeps it
 
 // Runs of the suite that end on an animation's last screen: the same delay total as the
 // headless runner counts, the time it took, and the same picture.
-const kAnimations = [];
+const kAnimations = [
+  ["solidify", " 1{enter}"],
+  ["solidify", " 2{enter}"],
+  ["solidify", " 3{enter}"],
+  ["solidify", " 4{enter}"],
+];
 
 for (const [program, keys] of kAnimations) {
   test(`${program} after '${keys}' runs at its pace to the runner's last screen`, async () => {
