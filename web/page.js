@@ -208,6 +208,26 @@
                                          picture: window.coursework.pictureBits() });
   }
 
+  // Said on the page, below the screen, when the suite cannot run.
+  function showFailure(text) {
+    const failure = document.getElementById("failure");
+    if (failure === null) return;
+    failure.textContent = text;
+    failure.hidden = false;
+  }
+
+  if (window.location.protocol === "file:") {
+    showFailure("This page cannot load its programs from the disk: it has to be opened " +
+                "through a web server (scripts/web serves it on this machine).");
+  }
+
+  // Settings of the module, read by suite.js when it starts.
+  window.Module = {
+    onAbort(what) {
+      showFailure(`The suite has stopped (${what}). Reload the page to start it again.`);
+    },
+  };
+
   // What the module calls.
   window.courseworkPage = {
     showPicture(rgba) {
