@@ -1,7 +1,8 @@
 // The page side of the suite's screen: the canvas, the keys typed at the page, the waits of the
 // program, and the small interface `coursework` through which tests (and curious teachers)
-// look at what runs. The module (suite.js, suite.wasm) calls `courseworkPage`; everything that
-// touches the document is here.
+// look at what runs. The module calls `courseworkPage`; everything that touches the document is
+// here. This file is linked into the module's script (suite.js) ahead of emscripten's own code,
+// so that it is minified with it and the page loads one script.
 "use strict";
 
 (function () {
@@ -221,11 +222,8 @@
                 "through a web server (scripts/web serves it on this machine).");
   }
 
-  // Settings of the module, read by suite.js when it starts.
-  window.Module = {
-    onAbort(what) {
-      showFailure(`The suite has stopped (${what}). Reload the page to start it again.`);
-    },
+  Module.onAbort = (what) => {
+    showFailure(`The suite has stopped (${what}). Reload the page to start it again.`);
   };
 
   // What the module calls.
@@ -287,7 +285,6 @@
       return new URLSearchParams(window.location.search).get(name) || "";
     },
     layOutPicture: layOutPicture,
-    attachScreen: attachScreen,
   };
 
   // The fixed interface for tests: add to it, never change it.
@@ -314,4 +311,6 @@
       return { units: stretch.units, paced: stretch.paced, millis: stretch.millis };
     },
   };
+
+  attachScreen(document.getElementById("screen"));
 })();
