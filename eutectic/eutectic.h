@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "eutectic/classify_point.h"
 #include "frame/diagram_view.h"
 #include "frame/plot_geometry.h"
 #include "frame/screen_services.h"

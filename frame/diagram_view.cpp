@@ -86,7 +86,9 @@ std::string ReadTypedAnswer(ScreenServices& screen, int row) {
 
 AnalysisNumber CheckAnalysisNumber(std::string_view answer, bool isTemperature) {
   AnalysisNumber number;
-  number.text = " " + std::string(answer);
+  number.text.reserve(answer.size() + 1);
+  number.text.push_back(' ');
+  number.text.append(answer);
   if (CheckTypedNumber(number.text) == 1) {
     number.entryError = true;
     return number;

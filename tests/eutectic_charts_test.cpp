@@ -155,8 +155,10 @@ TEST(EutecticCompositionChart, TheTemperatureIsUsedAsTyped) {
 }
 
 TEST(EutecticCompositionChart, RefusedTemperatures) {
-  for (const char* answer : {"{enter}", "x{enter}", "-5{enter}", "1401{enter}", "399{enter}",
-                             "{esc}{enter}", "a800{enter}"}) {
+  for (const std::string& answer :
+       {std::string("{enter}"), std::string("x{enter}"), std::string("-5{enter}"),
+        std::string("1401{enter}"), std::string("399{enter}"), std::string("{esc}{enter}"),
+        std::string("a800{enter}"), std::string(300, '9') + "{enter}", std::string("{f5}{enter}")}) {
     const Charted charted("b", "2", answer);
     EXPECT_TRUE(charted.Lettered("Enter a ", 345, 11)) << answer;
     EXPECT_TRUE(charted.Lettered("valid ", 409, 11)) << answer;
@@ -263,8 +265,10 @@ TEST(EutecticTemperatureChart, TheCompositionIsUsedAsTyped) {
 }
 
 TEST(EutecticTemperatureChart, RefusedCompositions) {
-  for (const char* answer : {"{enter}", "x{enter}", "-5{enter}", "100.1{enter}", "O5{enter}",
-                             "{tab}{enter}"}) {
+  for (const std::string& answer :
+       {std::string("{enter}"), std::string("x{enter}"), std::string("-5{enter}"),
+        std::string("100.1{enter}"), std::string("O5{enter}"), std::string("{tab}{enter}"),
+        std::string(300, '7') + "{enter}", std::string("{f2}{up}{enter}")}) {
     const Charted charted("b", "3", answer);
     EXPECT_TRUE(charted.Lettered("valid ", 104, 155)) << answer;
     EXPECT_TRUE(charted.Lettered("composition:", 152, 155)) << answer;
