@@ -81,8 +81,8 @@ TEST(ClassifyPoint, TwoPhaseBoundsAreTheEndsOfTheTieLine) {
   EXPECT_NEAR(onIsotherm.bound2, 72.09f, 0.005f);
   // At 940 the upper alpha liquidus applies (29.78), not the drawn linear one (30.22).
   EXPECT_NEAR(ClassifyPoint('b', 940.0f, 20.0f).bound2, 29.78f, 0.005f);
-  // Cd-Zn at 300 and 60 %: the lower part of the beta liquidus, though 300 < 327 only by
-  // temperature; at 350 and 60 % the upper part.
+  // Cd-Zn: below 327 the lower part of the beta liquidus; from 327 on the upper part, but only
+  // from 50 % on.
   EXPECT_EQ(ClassifyPoint('g', 300.0f, 60.0f).bound1,
             CompositionAt(cdzn::betaLiquidus, 300.0f));
   EXPECT_EQ(ClassifyPoint('g', 350.0f, 60.0f).bound1,
