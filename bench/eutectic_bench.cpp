@@ -16,7 +16,7 @@ void RunEutectic(benchmark::State& state, const std::string& keys) {
   }
 }
 
-// Seven points of Ag-Cu, one and two phases: a full table.
+// Seven one-phase points of Ag-Cu: a full table.
 std::string SevenAgCuPoints() {
   std::string keys = " b{enter}1{enter}";
   for (const char* point : {"1200{enter}10{enter}", "1000{enter}2{enter}", "900{enter}99{enter}",

@@ -76,6 +76,7 @@ TEST(EutecticAnalysis, TypedNumbersAreLetteredAndRoundedAsTheStudentExpects) {
       {"b", "1100{enter}45.55{enter}", "Silver:45.55", "1100.0Liquid54.4Cu-45.6Ag100.0%"},
       // A letter O is read as a zero, a letter l as a one.
       {"b", "1O0O{enter}2{enter}", "1000.0", "1000.0Alpha98.0Cu-2.0Ag100.0%"},
+      {"e", "1O0{enter}1{enter}", "100.0", "100.0Alpha99.0Pb-1.0Sn100.0%"},
       {"e", "l00{enter}l{enter}", "100.0", "100.0Alpha99.0Pb-1.0Sn100.0%"},
       // An empty temperature is 0, which the 0 to 500 diagrams accept; an empty composition
       // is 0 % and lettered as a period and 0.
