@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"lindor-cu-ni-composition-chart", frame::Program::lindor,
                                " b{enter}2{enter}1250{enter}"},
                     GoldenCase{"lindor-fe-c-temperature-chart", frame::Program::lindor,
-                               " e{enter}3{enter}.4{enter}"}),
+                               " e{enter}3{enter}.4{enter}"},
+                    GoldenCase{"eutectic-ag-cu-analysis", frame::Program::eutectic,
+                               " b{enter}1{enter}780{enter}50{enter}900{enter}30{enter}"
+                               "700{enter}40{enter}"},
+                    GoldenCase{"eutectic-ag-cu-composition-chart", frame::Program::eutectic,
+                               " b{enter}2{enter}700{enter}"},
+                    GoldenCase{"eutectic-ag-cu-temperature-chart", frame::Program::eutectic,
+                               " b{enter}3{enter}40{enter}"}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
       std::string name = info.param.name;
       std::erase(name, '-');

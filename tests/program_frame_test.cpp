@@ -290,7 +290,7 @@ TEST(Programs, TheQuitPathAndF10LeaveForTheMenu) {
     const char* quit;  // the keys that quit from the title screen
   };
   const Case cases[] = {{Program::lindor, "xq{enter}"},
-                        {Program::eutectic, "x"},
+                        {Program::eutectic, "xq{enter}"},
                         {Program::fexal, "x"},
                         {Program::solidify, "x5{enter}"}};
   for (const Case& c : cases) {
