@@ -50,6 +50,11 @@ const kScreenRuns = [
   ["lindor", " x{enter}"],
   ["eutectic", ""],
   ["eutectic", " "],
+  ["eutectic", " b{enter}1{enter}800{enter}30{enter}"],
+  ["eutectic", " b{enter}1{enter}800{enter}30{enter}e{enter}"],
+  ["eutectic", " b{enter}2{enter}700{enter}"],
+  ["eutectic", " i{enter}3{enter}30{enter}"],
+  ["eutectic", " z{enter}"],
   ["fexal", ""],
   ["fexal", " "],
   ["solidify", ""],
@@ -178,7 +183,7 @@ describe("the suite comes back to its menu", () => {
   test("F10 leaves every program at its title screen, lindor also inside answers", async () => {
     const runs = [["lindor", "{f10}"], ["eutectic", "{f10}"], ["fexal", "{f10}"],
                   ["solidify", "{f10}"], ["lindor", " b{enter}12{f10}"],
-                  ["lindor", " b{enter}1{enter}{f10}"]];
+                  ["lindor", " b{enter}1{enter}{f10}"], ["eutectic", " b{enter}1{enter}8{f10}"]];
     for (const [program, keys] of runs) {
       await page.goto(`${server.url}/site/index.html?program=${program}`);
       await web.typeKeys(page, keys);
