@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "fexal/polyline.h"
 #include "fexal/simulation_frame.h"
 #include "frame/drawing_space.h"
 #include "frame/stroke_font.h"
@@ -25,31 +26,6 @@ namespace {
 float FerriteSolvus(float t) { return ((0.000167391f - 0.0000000714547f * t) * t) - 0.0655801f; }
 float AusteniteSolvus(float t) { return ((0.00000205643f * t - 0.000691832f) * t + 0.152654f); }
 float AusteniteIronSide(float t) { return ((0.0000161617f * t - 0.030546f) * t + 14.4185f); }
-
-// A curve drawn degree by degree: the first point alone, then a line from each point to the
-// next.
-class Polyline {
- public:
-  explicit Polyline(frame::ScreenServices& screen) : screen_(screen) {}
-  void To(float x, float y, bool drawn = true) {
-    if (drawn) {
-      if (started_) {
-        screen_.DrawLine(lastX_, lastY_, x, y, frame::kForeground);
-      } else {
-        screen_.DrawLine(x, y, x, y, frame::kForeground);
-      }
-    }
-    started_ = true;
-    lastX_ = x;
-    lastY_ = y;
-  }
-
- private:
-  frame::ScreenServices& screen_;
-  bool started_ = false;
-  float lastX_ = 0.0f;
-  float lastY_ = 0.0f;
-};
 
 float FinishUpperBranch(float t) { return (0.00054897001f * t - 0.60387897f) * t + 183.76401f; }
 

@@ -51,9 +51,9 @@ constexpr RunOpening kAustemper       {"",       "austempering of 1080 steel",  
 // The quench of quench and temper has no delay; each step gets a short pause to be seen.
 constexpr int kQuenchStepPauses = 2;
 
+// A label of words after a pen move, lettered in one piece.
 void Letter(Fexal& fexal, float x, float y, std::string_view move, std::string_view text) {
-  LetterAt(fexal.screen, x, y, Move(move));
-  frame::DrawSpelledText(fexal.screen, text, glyph::Cnarrow);
+  LetterAt(fexal.screen, x, y, Move(move) + frame::Spell(text, glyph::Cnarrow));
 }
 
 void OpenRun(Fexal& fexal, const RunOpening& opening) {
