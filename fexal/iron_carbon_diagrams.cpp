@@ -84,7 +84,7 @@ void DrawTemperatureNumbers(Fexal& fexal) {
                                                      "   0"};
   float y = fexal.labelY;
   for (std::string_view number : kNumbers) {
-    LetterAt(fexal.screen, fexal.labelX, y, fexal.moves.left40 + frame::Spell(number));
+    LetterAtPixel(fexal, fexal.labelX, ScaleY(y), fexal.moves.left40 + frame::Spell(number));
     y += 34.0f;
   }
 }

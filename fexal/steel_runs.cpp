@@ -61,7 +61,8 @@ void OpenRun(Fexal& fexal, const RunOpening& opening) {
   DrawSimulationFrame(fexal);
   DrawIronCarbonDiagrams(fexal);
   DrawWindowGrains(fexal);
-  Letter(fexal, gridLeft, opening.titleY, opening.titleMove, opening.title);
+  LetterAtPixel(fexal, gridLeft, frame::ScaleY(opening.titleY),
+                Move(opening.titleMove) + frame::Spell(opening.title, glyph::Cnarrow));
   screen.MoveCursor(opening.hintRow, 1, false);
   screen.PrintText(frame::pauseHint, true);
   DrawVirtualLine(fexal, {{460, 300}, {opening.pointerEnd, 300}}, frame::kForeground);
