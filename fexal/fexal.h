@@ -94,11 +94,4 @@ struct Segment {
   Point to;
 };
 
-// Draws a line between two virtual points.
-void DrawVirtualLine(Fexal& fexal, Segment segment, int colour);
-
-// Letters a label with its pen placed at a pixel (not a virtual point).
-void LetterAtPixel(Fexal& fexal, float x, float y, const frame::Label& label,
-                   int colour = frame::kDefaultColour);
-
 }  // namespace fexal

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "fexal/microstructure.h"
+#include "fexal/simulation_frame.h"
 #include "frame/drawing_space.h"
 
 namespace fexal {

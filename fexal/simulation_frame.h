@@ -34,6 +34,13 @@ void ShiftBy(Fexal& fexal, float d);
 // A new run's path starts afresh.
 void StartPath(Fexal& fexal);
 
+// Draws a line between two virtual points.
+void DrawVirtualLine(Fexal& fexal, Segment segment, int colour);
+
+// Letters a label with its pen placed at a pixel (not a virtual point).
+void LetterAtPixel(Fexal& fexal, float x, float y, const frame::Label& label,
+                   int colour = frame::kDefaultColour);
+
 // A pause of `n` delay units, which pace the simulations.
 void Delay(Fexal& fexal, std::int64_t n);
 

@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"lindor-cu-ni-composition-chart", frame::Program::lindor,
                                " b{enter}2{enter}1250{enter}"},
                     GoldenCase{"lindor-fe-c-temperature-chart", frame::Program::lindor,
-                               " e{enter}3{enter}.4{enter}"}),
+                               " e{enter}3{enter}.4{enter}"},
+                    GoldenCase{"fexal-precipitation-hardening", frame::Program::fexal, " 1{enter}"},
+                    GoldenCase{"fexal-furnace-anneal", frame::Program::fexal, " 2{enter}"},
+                    GoldenCase{"fexal-normalize", frame::Program::fexal, " 3{enter}"},
+                    GoldenCase{"fexal-quench-and-temper", frame::Program::fexal, " 4{enter}"},
+                    GoldenCase{"fexal-martempering", frame::Program::fexal, " 5{enter}"},
+                    GoldenCase{"fexal-austempering", frame::Program::fexal, " 6{enter}"},
+                    GoldenCase{"fexal-spheroidizing", frame::Program::fexal, " 7{enter}"}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
       std::string name = info.param.name;
       std::erase(name, '-');
