@@ -17,6 +17,7 @@ namespace {
 
 using fexal_test::Pixel;
 using frame::LetteringEntry;
+using replay::ScriptedRun;
 
 // The transformation diagram: 3.5 pixels a time unit from x 370, 0.085 pixels a degree up
 // from y 92.5; the phase diagram shares the temperature scale.
@@ -325,8 +326,22 @@ TEST(SteelRuns, StaticLabelsOfTheFrameAndTheDiagram) {
             expected);
 }
 
-TEST(SteelRuns, F10LeavesInTheMiddleOfARun) {
-  for (const char* choice : {"2", "5", "7"}) {
+TEST(SteelRuns, TheLastCoolingJoinsTheGrowthByAStraightLine) {
+  // Normalize: from 618 degrees (19.6 units, pixel (439, 40)) down to 600 (21.1 units,
+  // (444, 42)); only that line crosses pixels (441, 41) and (442, 41).
+  ScriptedRun normalize(" 3{enter}");
+  normalize.Run(frame::Program::fexal);
+  EXPECT_TRUE(normalize.Screen().Picture().Pixel(441, 41));
+  EXPECT_TRUE(normalize.Screen().Picture().Pixel(442, 41));
+  // Furnace anneal: the path rises from 647 degrees (468, 38) to 650 (466, 37).
+  ScriptedRun furnace(" 2{enter}");
+  furnace.Run(frame::Program::fexal);
+  EXPECT_TRUE(furnace.Screen().Picture().Pixel(468, 38));
+  EXPECT_TRUE(furnace.Screen().Picture().Pixel(466, 37));
+}
+
+TEST(FexalRuns, F10LeavesInTheMiddleOfARun) {
+  for (const char* choice : {"1", "2", "5", "7"}) {
     replay::ScriptedRun run(std::string(" ") + choice + "{enter}{at 9000}{f10}");
     const replay::RunResult result = run.Run(frame::Program::fexal);
     EXPECT_EQ(result.ending, replay::RunResult::Ending::menu) << choice;
