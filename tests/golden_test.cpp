@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"lindor-cu-ni-composition-chart", frame::Program::lindor,
                                " b{enter}2{enter}1250{enter}"},
                     GoldenCase{"lindor-fe-c-temperature-chart", frame::Program::lindor,
-                               " e{enter}3{enter}.4{enter}"}),
+                               " e{enter}3{enter}.4{enter}"},
+                    // The finished animations, microstructure and legends included.
+                    GoldenCase{"solidify-isomorphous", frame::Program::solidify, " 1{enter}"},
+                    GoldenCase{"solidify-non-eutectic", frame::Program::solidify, " 2{enter}"},
+                    GoldenCase{"solidify-eutectic", frame::Program::solidify, " 3{enter}"},
+                    GoldenCase{"solidify-hypereutectic", frame::Program::solidify, " 4{enter}"}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
       std::string name = info.param.name;
       std::erase(name, '-');
