@@ -67,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"eutectic-ag-cu-composition-chart", frame::Program::eutectic,
                                " b{enter}2{enter}700{enter}"},
                     GoldenCase{"eutectic-ag-cu-temperature-chart", frame::Program::eutectic,
-                               " b{enter}3{enter}40{enter}"}),
+                               " b{enter}3{enter}40{enter}"},
+                    // The finished animations, microstructure and legends included.
+                    GoldenCase{"solidify-isomorphous", frame::Program::solidify, " 1{enter}"},
+                    GoldenCase{"solidify-non-eutectic", frame::Program::solidify, " 2{enter}"},
+                    GoldenCase{"solidify-eutectic", frame::Program::solidify, " 3{enter}"},
+                    GoldenCase{"solidify-hypereutectic", frame::Program::solidify, " 4{enter}"}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
       std::string name = info.param.name;
       std::erase(name, '-');
