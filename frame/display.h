@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "raster.h"
 
@@ -47,6 +48,10 @@ class Display {
   // Called when the program starts and stops waiting for a typed answer: the window draws a
   // cursor over the picture at `cursor` (never into the picture); nullopt removes it.
   virtual void ShowAnswerCursor(std::optional<CellPosition> cursor) = 0;
+
+  // Called when a program asks whether the suite's program `name` could be started now (the
+  // menu asks before it hands over, so that a missing program can be said on its screen).
+  virtual bool CanStartProgram(std::string_view /*name*/) { return true; }
 };
 
 }  // namespace frame

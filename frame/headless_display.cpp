@@ -23,6 +23,10 @@ std::optional<std::string> HeadlessDisplay::NextKey(const Raster& /*picture*/, b
   return script_[next_++].key;
 }
 
+bool HeadlessDisplay::CanStartProgram(std::string_view name) {
+  return std::find(missing_.begin(), missing_.end(), name) == missing_.end();
+}
+
 void HeadlessDisplay::Delay(std::int64_t units, const Raster& picture) {
   units_ += units;
   TimePassed(picture);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display.h"
@@ -42,6 +43,11 @@ class HeadlessDisplay final : public Display {
   void Delay(std::int64_t units, const Raster& picture) override;
   void PacedPause(const Raster& picture) override;
   void ShowAnswerCursor(std::optional<CellPosition>) override {}
+  // Every program of the suite is at hand in a scripted run, except those left out.
+  bool CanStartProgram(std::string_view name) override;
+
+  // From now on the run behaves as if `program` were not installed.
+  void LeaveOut(std::string program) { missing_.push_back(std::move(program)); }
 
   std::int64_t Units() const { return units_; }
   std::int64_t Paced() const { return paced_; }
@@ -56,6 +62,7 @@ class HeadlessDisplay final : public Display {
   std::int64_t units_ = 0;
   std::int64_t paced_ = 0;
   std::int64_t framesWritten_ = 0;
+  std::vector<std::string> missing_;
 };
 
 }  // namespace frame

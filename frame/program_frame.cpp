@@ -78,6 +78,16 @@ void PrintLineAt(ScreenServices& screen, int row, int column, std::string_view t
   screen.PrintText(text, endLine);
 }
 
+// A side row of the title frame: an asterisk on each side of `interior`.
+std::string FrameSide(std::string_view interior) {
+  std::string row;
+  row.reserve(interior.size() + 2);
+  row += '*';
+  row.append(interior);
+  row += '*';
+  return row;
+}
+
 }  // namespace
 
 Credits DeployedCredits() {
@@ -122,13 +132,14 @@ void TitleScreen(ScreenServices& screen, Program program, const Credits& credits
   for (std::string_view piece : kTitlePicture) screen.DrawStrokes(piece);
 
   const std::string frameEdge(static_cast<std::size_t>(layout.frameWidth), '*');
-  const int interior = layout.frameWidth - 2;
-  const std::string frameSide = "*" + std::string(static_cast<std::size_t>(interior), ' ') + "*";
+  const auto interior = static_cast<std::size_t>(layout.frameWidth - 2);
+  const std::string frameSide = FrameSide(std::string(interior, ' '));
   // Centred; when the spare space is odd the extra blank goes to the right.
-  const int spare = std::max(0, interior - static_cast<int>(layout.title.size()));
-  const std::string titleRow = "*" + std::string(static_cast<std::size_t>(spare / 2), ' ') +
-                               std::string(layout.title) +
-                               std::string(static_cast<std::size_t>(spare - spare / 2), ' ') + "*";
+  const std::size_t spare = interior - std::min(interior, layout.title.size());
+  std::string centredTitle(spare / 2, ' ');
+  centredTitle.append(layout.title);
+  centredTitle.append(spare - spare / 2, ' ');
+  const std::string titleRow = FrameSide(centredTitle);
 
   PrintLineAt(screen, 10, 18, credits.presenterLine);
   PrintLineAt(screen, 11, 30, "Proudly Presents:");

@@ -256,6 +256,11 @@ void ScreenServices::RunProgram(std::string_view name) {
   throw ProgramSwitch{std::string(name)};
 }
 
+bool ScreenServices::CanRunProgram(std::string_view name) {
+  Step();
+  return display_.CanStartProgram(name);
+}
+
 void ScreenServices::Delay(std::int64_t units) {
   Step();
   if (units > 0) display_.Delay(units, raster_);

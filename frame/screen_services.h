@@ -85,6 +85,8 @@ class ScreenServices {
   void TrapKey(TrappedKey key, std::function<void()> handler);
   void SetKeyText(TrappedKey key, std::string text);
   [[noreturn]] void RunProgram(std::string_view name);
+  // Whether `RunProgram(name)` would find the program to start.
+  bool CanRunProgram(std::string_view name);
 
   // Clock.
   void Delay(std::int64_t units);

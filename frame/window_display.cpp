@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "program_lookup.h"
 #include "text_grid.h"
 
 #ifndef FRAME_DELAY_UNIT_US
@@ -287,12 +288,11 @@ bool WindowDisplay::NeedsPresent(const Raster& picture) const {
 }
 
 void WindowDisplay::Present(const Raster& picture) {
-  const auto now = Clock::now();
-  nextFrame_ = now + kFramePeriod;
+  nextFrame_ = Clock::now() + kFramePeriod;
   if (!NeedsPresent(picture)) return;
   if (!uploaded_ || !(picture == shown_)) {
     Upload(picture);
-    lastChange_ = now;
+    lastChange_ = nextFrame_ - kFramePeriod;  // the moment of this presentation
   }
   windowChanged_ = false;
   Compose();
@@ -484,6 +484,10 @@ void WindowDisplay::ShowAnswerCursor(std::optional<CellPosition> cursor) {
   if (same) return;
   cursor_ = cursor;
   windowChanged_ = true;
+}
+
+bool WindowDisplay::CanStartProgram(std::string_view name) {
+  return FindProgram(name).has_value();
 }
 
 }  // namespace frame

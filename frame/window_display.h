@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display.h"
@@ -84,6 +85,8 @@ class WindowDisplay final : public Display {
   void Delay(std::int64_t units, const Raster& picture) override;
   void PacedPause(const Raster& picture) override;
   void ShowAnswerCursor(std::optional<CellPosition> cursor) override;
+  // Looks where the program would be started from: beside this executable, then on PATH.
+  bool CanStartProgram(std::string_view name) override;
 
   // For tests and benchmarks: the native window, and the frame as it is shown now.
   SDL_Window* NativeWindow() const { return window_; }

@@ -5,29 +5,21 @@
 
 #include <cmath>
 
+#include "frame/diagram_view.h"
 #include "frame/drawing_space.h"
 #include "frame/plot_geometry.h"
 #include "frame/stroke_font.h"
-#include "lindor/chart_question.h"
 #include "lindor/fraction_charts.h"
-#include "lindor/lettering.h"
 #include "lindor/region_rules.h"
 
 namespace lindor {
 namespace {
 
+using frame::AmountRows;
 using frame::Label;
 using frame::ScaleX;
 using frame::ScaleY;
 namespace glyph = frame::glyph;
-
-// The chart's rows, in pixels: four bands of 25 % between its top and bottom lines.
-struct AmountRows {
-  float top = ScaleY(195.0f);
-  float bottom = ScaleY(315.0f);
-  float rowStep = (bottom - top) * 0.25f;
-  float pxPerAmount = rowStep / 25.0f;
-};
 
 // What the trace carries from one composition to the next.
 struct CompositionTrace {
@@ -40,52 +32,6 @@ struct CompositionTrace {
   int changeCount = 0;
   Label lastPhase2Symbol = glyph::E;  // no phase symbol is an E, so the first step counts
 };
-
-void DrawAmountFrame(Lindor& lindor, const AmountRows& rows) {
-  frame::ScreenServices& screen = lindor.screen;
-  const frame::ViewGeometry& view = lindor.view;
-  for (float y = rows.top; y <= rows.bottom; y += rows.rowStep) {
-    screen.DrawLine(view.plotLeft, y, view.plotRight, y, frame::kDefaultColour);
-  }
-  for (float x = view.plotLeft; x <= view.plotRight; x += view.gridStepX) {
-    screen.DrawLine(x, rows.top, x, rows.bottom);
-  }
-
-  // The left scale reads phase 1's amount, the right one phase 2's.
-  struct ScaleMark {
-    float y;
-    std::string_view left;
-    std::string_view right;
-  };
-  static constexpr ScaleMark kMarks[] = {{205.0f, " 100", "0"}, {255.0f, "  50", "50"},
-                                         {305.0f, "   0", "100"}};
-  for (const ScaleMark& mark : kMarks) {
-    screen.PlotPoint(lindor.scale.tempLabelX, ScaleY(mark.y));
-    screen.DrawStrokes(lindor.moves.left40 + frame::Spell(mark.left));
-  }
-  for (const ScaleMark& mark : kMarks) {
-    screen.PlotPoint(view.plotRight, ScaleY(mark.y));
-    screen.DrawStrokes(lindor.moves.right8 + frame::Spell(mark.right));
-  }
-
-  float y = 205.0f;
-  for (const frame::Glyph& letter : {glyph::A, glyph::m, glyph::o, glyph::u, glyph::n, glyph::t}) {
-    frame::LetterAt(screen, 20.0f, y, letter);
-    y += 20.0f;
-  }
-  frame::LetterAt(screen, 20.0f, 325.0f, frame::ComposeLabel({glyph::percent, glyph::space}));
-}
-
-// The temperature is marked across the diagram with ten-pixel dashes.
-void MarkTemperature(Lindor& lindor, float t) {
-  const frame::ViewGeometry& view = lindor.view;
-  const float y = frame::TemperatureToY(lindor.scale, t);
-  for (float x = view.plotLeft + ScaleX(6.0f); x <= view.plotRight - ScaleX(10.0f);
-       x += view.gridStepX) {
-    lindor.screen.DrawLine(x, y - 1.0f, x + ScaleX(10.0f), y + 1.0f, frame::kDefaultColour,
-                           frame::BoxStyle::filled);
-  }
-}
 
 // A phase symbol over its arrow, on a cleared patch of the chart, halfway between the last
 // label's composition and this one.
@@ -201,10 +147,10 @@ void TraceAmounts(Lindor& lindor, const AmountRows& rows, float t) {
 
 void FractionChartByComposition(Lindor& lindor) {
   const AmountRows rows;
-  DrawAmountFrame(lindor, rows);
+  frame::DrawAmountRowsFrame(lindor.screen, lindor.view, lindor.scale, lindor.moves, rows);
 
-  LetterText(lindor.screen, 375.0f, 22.0f, "Enter a temperature:");
-  const float t = AskChartValue(lindor, ChartQuestion{.answerRow = 2,
+  frame::LetterText(lindor.screen, 375.0f, 22.0f, "Enter a temperature:");
+  const float t = frame::AskChartValue(lindor.screen, frame::ChartQuestion{.answerRow = 2,
                                                      .answerColumn = 69,
                                                      .retryX = 345.0f,
                                                      .retryY = 22.0f,
@@ -212,7 +158,7 @@ void FractionChartByComposition(Lindor& lindor) {
                                                      .retryText = "Enter a valid temprature:",
                                                      .lowest = lindor.scale.tMin,
                                                      .highest = lindor.scale.tMax});
-  MarkTemperature(lindor, t);
+  frame::MarkTemperature(lindor.screen, lindor.view, lindor.scale, t);
   TraceAmounts(lindor, rows, t);
 }
 

@@ -1,5 +1,6 @@
 #include "lindor/diagram_frame.h"
 
+#include "frame/diagram_view.h"
 #include "frame/drawing_space.h"
 #include "frame/program_frame.h"
 #include "frame/stroke_font.h"
@@ -7,25 +8,20 @@
 namespace lindor {
 
 using frame::LetterAt;
-using frame::ScaleY;
 
 void DrawDiagramFrame(Lindor& lindor) {
   frame::ScreenServices& screen = lindor.screen;
   const frame::ViewGeometry& view = lindor.view;
   frame::FreshGraphicsScreen(screen);
 
-  for (float y = view.plotTop; y <= view.plotBottom; y += view.gridStepY) {
-    screen.DrawLine(view.plotLeft, y, view.plotRight, y, frame::kForeground);
-  }
+  frame::DrawHorizontalGridLines(screen, view);
   LetterAt(screen, 2.0f, 75.0f, frame::glyph::o);
   LetterAt(screen, 10.0f, 85.0f, frame::glyph::C);
-  for (float x = view.plotLeft; x <= view.plotRight; x += view.gridStepX) {
-    screen.DrawLine(x, view.plotTop, x, view.plotBottom, frame::kForeground);
-  }
+  frame::DrawVerticalGridLines(screen, view);
 
-  const ElementNames& names = lindor.names;
+  const frame::ElementNames& names = lindor.names;
   float xDivisor = 10.0f;
-  LetterAt(screen, 80.0f - view.labelShift, view.axisLabelY, names.leftSymbol + frame::glyph::space);
+  frame::LetterLeftSymbol(screen, view, names);
   if (lindor.diagramLetter == "e") {
     // Fe-C's axis runs to 5 %, one label a percent.
     using namespace frame::glyph;
@@ -35,25 +31,10 @@ void DrawDiagramFrame(Lindor& lindor) {
                        names.rightSymbol);
     xDivisor = 1.0f;
   } else {
-    // Two digits and a blank each: the labels advance 24 pixels while the grid advances 25.
-    LetterAt(screen, 103.0f - view.labelShift, view.axisLabelY, frame::Spell("10 20 30 "));
-    screen.DrawStrokes(frame::Spell("40 50 60 "));
-    screen.DrawStrokes(frame::Spell("70 80 90 ") + names.rightSymbol);
+    frame::LetterPercentNumbers(screen, view, names);
   }
-
-  frame::DiagramScale& scale = lindor.scale;
-  scale.originX = view.plotLeft;
-  scale.originY = view.plotBottom;
-  scale.pxPerPercent = view.gridStepX / xDivisor;
-  scale.pxPerDegree = view.gridStepY / 100.0f;
-  scale.tempLabelY = 15.0f;
-  scale.tempLabelShift = lindor.viewChoice == "3" ? 10.0f : 0.0f;
-  scale.tempLabelX = frame::ScaleX(80.0f - view.labelShift);
-
-  LetterAt(screen, 113.0f - view.labelShift, view.axisLabelY + frame::PixelStep(12.0f),
-           frame::Spell("Weight "));
-  screen.DrawStrokes(frame::Spell("Percentage "));
-  screen.DrawStrokes(names.rightName);
+  lindor.scale = frame::FramedScale(view, lindor.viewChoice, xDivisor);
+  frame::LetterAxisTitle(screen, view, names);
 }
 
 void PlaceLabel(Lindor& lindor, float x, float y, const frame::Label& label) {
@@ -63,9 +44,7 @@ void PlaceLabel(Lindor& lindor, float x, float y, const frame::Label& label) {
 void DrawTemperatureLabels(Lindor& lindor, const std::array<std::string_view, 6>& labels) {
   frame::DiagramScale& scale = lindor.scale;
   for (std::string_view label : labels) {
-    lindor.screen.PlotPoint(scale.tempLabelX, ScaleY(scale.tempLabelShift + scale.tempLabelY),
-                            frame::kForeground);
-    lindor.screen.DrawStrokes(lindor.moves.left40 + frame::Spell(label));
+    frame::LetterTemperatureLabel(lindor.screen, scale, lindor.moves.left40, label);
     scale.tempLabelY += 34.0f;
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "frame/diagram_view.h"
 #include "frame/label.h"
 #include "frame/plot_geometry.h"
 #include "frame/screen_services.h"
@@ -21,14 +22,6 @@ struct InvariantRow {
   float invRight = 0.0f;
 };
 
-// The lettered names of a diagram's elements: the left one at 0 %, the right one at 100 %, and
-// the name of the element the composition axis measures.
-struct ElementNames {
-  frame::Label leftSymbol;
-  frame::Label rightSymbol;
-  frame::Label rightName;
-};
-
 // The program's run state: everything lives for the whole run.
 struct Lindor {
   explicit Lindor(frame::ScreenServices& screen_) : screen(screen_) {}
@@ -39,7 +32,7 @@ struct Lindor {
   std::string diagramLetter = "a";
   std::string viewChoice = "1";
   int isOther = 0;  // 1 for the diagrams with invariant reactions, "e" to "h"
-  ElementNames names;
+  frame::ElementNames names;
 
   frame::ViewGeometry view;
   frame::DiagramScale scale;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "frame/diagram_view.h"
 #include "frame/drawing_space.h"
 #include "frame/stroke_font.h"
-#include "lindor/lettering.h"
 
 namespace lindor {
 namespace {
@@ -38,45 +38,22 @@ void LetterHeader(Lindor& lindor) {
   screen.DrawStrokes(frame::Move("BR32") + frame::Spell("Composition"));
   screen.DrawStrokes(frame::Move("BR40") + frame::Spell("Amount"));
   // The rule runs off the right edge of the screen.
-  LetterAt(screen, 325.0f, 22.0f, RepeatedGlyph(glyph::underscore, 45));
+  LetterAt(screen, 325.0f, 22.0f, frame::RepeatedGlyph(glyph::underscore, 45));
 }
 
 void ErasePromptLine(Lindor& lindor, float y, int blocks) {
-  LetterAt(lindor.screen, 2.0f, y, RepeatedGlyph(glyph::cursorBlock, blocks), frame::kBackground);
+  frame::ErasePromptLine(lindor.screen, 2.0f, y, blocks);
 }
 
 // Prompts and messages start at the left edge of the prompt area.
 void LetterPrompt(Lindor& lindor, float y, std::string_view text) {
-  LetterText(lindor.screen, 2.0f, y, text);
+  frame::LetterText(lindor.screen, 2.0f, y, text);
 }
 
-// Reads one typed answer at the answer row and wipes its echo.
-std::string ReadTypedAnswer(frame::ScreenServices& screen) {
-  screen.MoveCursor(kAnswerRow, 1, false);
-  std::string answer = screen.ReadAnswer("", false, true);
-  screen.MoveCursor(kAnswerRow, 1, false);
-  screen.PrintText(std::string(16, ' '), true);
-  return answer;
-}
-
-// A number lettered in the table: rounded to a tenth and lettered with at least one decimal.
-void LetterTenth(frame::ScreenServices& screen, float v) {
-  frame::DrawNumberLabel(screen, frame::FixTenthText(frame::NumberText(frame::RoundTenth(v))));
-}
-
-// One row of the table: the phase, its composition as left-element amount, symbol, hyphen,
-// right-element amount, symbol, and its amount in percent.
+// One row of the table: the phase, its composition and its amount.
 void LetterTableRow(Lindor& lindor, float y, Phase phase, float composition, float amount) {
-  frame::ScreenServices& screen = lindor.screen;
-  LetterAt(screen, 389.0f, y, PhaseName(phase));
-  LetterAt(screen, 389.0f, y, lindor.moves.right72);
-  LetterTenth(screen, 100.0f - composition);
-  screen.DrawStrokes(lindor.names.leftSymbol + glyph::hyphen);
-  LetterTenth(screen, composition);
-  screen.DrawStrokes(lindor.names.rightSymbol);
-  LetterAt(screen, 389.0f, y, lindor.moves.right197);
-  LetterTenth(screen, amount);
-  screen.DrawStrokes(glyph::percent);
+  frame::LetterTableRow(lindor.screen, y, PhaseName(phase), composition, amount, lindor.names,
+                        {lindor.moves.right72, lindor.moves.right197});
 }
 
 void LetterResult(Analysis& analysis) {
@@ -138,22 +115,17 @@ bool AnalysePoint(Analysis& analysis) {
   LetterAt(screen, 157.0f, analysis.promptY - 2.0f, frame::Move("BD2BR4"));
 
   for (;;) {
-    std::string answer = ReadTypedAnswer(screen);
+    const std::string answer = frame::ReadTypedAnswer(screen, kAnswerRow);
     if (answer == "E" || answer == "e") return false;
-    answer.insert(0, 1, ' ');
-    if (frame::CheckTypedNumber(answer) == 1) {
+    const frame::AnalysisNumber number =
+        frame::CheckAnalysisNumber(answer, analysis.askingTemperature);
+    if (number.entryError) {
       ErasePromptLine(lindor, analysis.promptY, 40);
       LetterPrompt(lindor, analysis.promptY, "Entry error.Please retype:");
       continue;
     }
-    float value = 0.0f;
-    if (analysis.askingTemperature) {
-      value = frame::RoundWhole(frame::TypedValue(answer));
-      answer = frame::NumberText(value);
-    } else {
-      value = frame::RoundTenth(frame::TypedValue(answer));
-    }
-    frame::DrawNumberLabel(screen, answer);
+    const float value = number.value;
+    frame::DrawNumberLabel(screen, number.text);
 
     if (!ValueIsValid(analysis, value)) {
       ErasePromptLine(lindor, analysis.promptY, 40);

@@ -4,29 +4,21 @@
 // name; at an invariant temperature the curve jumps sideways as the alloy passes through the
 // reaction. The turn-over rules keep the curve continuous across each diagram's fields.
 
+#include "frame/diagram_view.h"
 #include "frame/drawing_space.h"
 #include "frame/plot_geometry.h"
 #include "frame/stroke_font.h"
-#include "lindor/chart_question.h"
 #include "lindor/fraction_charts.h"
-#include "lindor/lettering.h"
 #include "lindor/region_rules.h"
 
 namespace lindor {
 namespace {
 
+using frame::AmountColumns;
 using frame::Label;
 using frame::ScaleX;
 using frame::ScaleY;
 namespace glyph = frame::glyph;
-
-// The chart's columns, in pixels: five of 20 % each.
-struct AmountColumns {
-  float left = ScaleX(385.0f);
-  float right = ScaleX(555.0f);
-  float colStep = (right - left) / 5.0f;
-  float pxPerAmountX = colStep / 20.0f;
-};
 
 // What the sweep carries from one temperature to the next.
 struct TemperatureSweep {
@@ -47,36 +39,6 @@ struct TemperatureSweep {
   Label savedSymbol;
   float curveX = 0.0f;
 };
-
-void DrawAmountFrame(Lindor& lindor, const AmountColumns& columns) {
-  frame::ScreenServices& screen = lindor.screen;
-  const frame::ViewGeometry& view = lindor.view;
-  for (float y = view.plotTop; y <= view.plotBottom; y += view.gridStepY) {
-    screen.DrawLine(columns.left, y, columns.right, y, frame::kDefaultColour);
-  }
-  for (float x = columns.left; x <= columns.right; x += columns.colStep) {
-    screen.DrawLine(x, view.plotTop, x, view.plotBottom);
-  }
-  // The top scale runs the other way: it reads the amount of the other phase.
-  frame::LetterAt(screen, 380.0f, view.axisLabelY,
-                  frame::Spell("0") + frame::Move("BR155") + frame::Spell("100"));
-  frame::LetterAt(screen, 380.0f, 12.0f,
-                  frame::Move("BL3") + frame::Spell("100") + frame::Move("BR155") +
-                      frame::Spell("0"));
-  frame::LetterAt(screen, 428.0f, view.axisLabelY + frame::PixelStep(12.0f),
-                  frame::Spell("Amount %"));
-}
-
-// The alloy is marked on the diagram with dashes down its composition.
-void MarkComposition(Lindor& lindor, float c) {
-  const frame::ViewGeometry& view = lindor.view;
-  const float x = frame::CompositionToX(lindor.scale, c);
-  for (float y = view.plotTop + ScaleY(6.0f); y <= view.plotBottom - ScaleY(10.0f);
-       y += view.gridStepY) {
-    lindor.screen.DrawLine(x - 1.2f, y, x + 1.2f, y + ScaleY(10.0f), frame::kDefaultColour,
-                           frame::BoxStyle::filled);
-  }
-}
 
 class Sweeper {
  public:
@@ -168,8 +130,8 @@ class Sweeper {
     TurnOver(t, symbol1, symbol2, pair);
 
     s.curveX = other_ || symbol2 == blank_
-                   ? (100.0f - s.amount) * columns_.pxPerAmountX + columns_.left
-                   : s.amount * columns_.pxPerAmountX + columns_.left;
+                   ? (100.0f - s.amount) * columns_.pxPerAmount + columns_.left
+                   : s.amount * columns_.pxPerAmount + columns_.left;
     if (t == tMax) {
       screen_.PlotPoint(s.curveX, y, frame::kForeground);
     } else {
@@ -313,11 +275,13 @@ class Sweeper {
 
 void FractionChartByTemperature(Lindor& lindor) {
   const AmountColumns columns;
-  DrawAmountFrame(lindor, columns);
+  frame::DrawAmountColumnsFrame(lindor.screen, lindor.view, columns,
+                                {.bottomScaleX = 380.0f, .topScaleX = 380.0f, .topScaleY = 12.0f,
+                                 .titleX = 428.0f});
 
-  LetterText(lindor.screen, 80.0f, 310.0f, "Enter a composition:");
+  frame::LetterText(lindor.screen, 80.0f, 310.0f, "Enter a composition:");
   // Every diagram allows up to 100 %, Fe-C too, though its axis ends at 5 %.
-  const float c = AskChartValue(lindor, ChartQuestion{.answerRow = 20,
+  const float c = frame::AskChartValue(lindor.screen, frame::ChartQuestion{.answerRow = 20,
                                                      .answerColumn = 32,
                                                      .retryX = 40.0f,
                                                      .retryY = 310.0f,
@@ -325,7 +289,7 @@ void FractionChartByTemperature(Lindor& lindor) {
                                                      .retryText = "Enter a valid composition:",
                                                      .lowest = 0.0f,
                                                      .highest = 100.0f});
-  MarkComposition(lindor, c);
+  frame::MarkComposition(lindor.screen, lindor.view, lindor.scale, c);
   Sweeper(lindor, columns, c).Run();
 }
 

@@ -82,7 +82,7 @@ void SetUpView(Lindor& lindor, std::string_view letter, std::string_view viewCho
     InvariantRowAt(lindor, 1).invTemperature = -1.0f;
   }
   const DiagramEntry& diagram = DiagramOf(letter);
-  lindor.names = ElementNames{frame::Spell(diagram.leftSymbol), frame::Spell(diagram.rightSymbol),
+  lindor.names = frame::ElementNames{frame::Spell(diagram.leftSymbol), frame::Spell(diagram.rightSymbol),
                               frame::Spell(diagram.rightName)};
 }
 

@@ -24,8 +24,40 @@ constexpr std::string_view kUsage =
     "[--zoom XxY] [--labels FILE] [--text FILE] [--frames DIR] [--every UNITS] "
     "[--max-units N]";
 
+#ifndef COURSEWORK_VERSION
+#define COURSEWORK_VERSION "unknown"
+#endif
+
+// What --help prints: the usage and every option.
+constexpr std::string_view kHelp =
+    "Runs one program of the metallurgy coursework suite with scripted keys, without a window,\n"
+    "and saves what the screen shows.\n"
+    "\n"
+    "PROGRAM is lindor, eutectic, fexal, solidify or the suite's menu.\n"
+    "\n"
+    "  --keys TEXT       the keys to type: each character is a key, except {enter},\n"
+    "                    {backspace}, {esc}, {tab}, {f1} to {f12}, {up}, {down}, {left},\n"
+    "                    {right} and {lbrace}; {at N} makes the next key arrive at program\n"
+    "                    time N (default: no keys)\n"
+    "  --keys-file FILE  the same, read from a file; line ends in it are ignored\n"
+    "  --pbm FILE        the final screen as a 640 x 200 PBM (P4); 1 is a lit pixel\n"
+    "  --png FILE        the final screen as a PNG, white on black, with the pixel's true\n"
+    "                    proportions in its pHYs chunk\n"
+    "  --zoom XxY        integer zoom of the PNG pictures, for example 2x4 (default 1x1)\n"
+    "  --labels FILE     every label drawn, in order: '+ X Y TEXT' drawn, '- X Y TEXT' erased\n"
+    "  --text FILE       the text grid: 25 lines of what was last printed in each row\n"
+    "  --frames DIR      also DIR/frame-00001.png, ... every --every units of program time\n"
+    "  --every UNITS     spacing of --frames (default 100)\n"
+    "  --max-units N     stop when the program clock passes N units (default 100000000)\n"
+    "  -h, --help        print this help and exit\n"
+    "  --version         print the suite's version and exit\n"
+    "\n"
+    "The run ends when the program waits for a key and none is left, when it starts another\n"
+    "program, or at --max-units; replay then prints one line such as\n"
+    "'ended: waiting; units: 0; paced: 0' and exits 0. Usage errors exit 2.\n";
+
 struct Options {
-  frame::Program program = frame::Program::lindor;
+  replay::ProgramBody program;
   std::string keys;
   std::string pbm;
   std::string png;
@@ -76,10 +108,10 @@ std::string ReadKeysFile(const std::string& path) {
 Options ParseOptions(int argc, char** argv) {
   if (argc < 2) throw UsageError{std::string(kUsage)};
   Options options;
-  const std::optional<frame::Program> program = replay::ProgramNamed(argv[1]);
+  const std::optional<replay::ProgramBody> program = replay::ProgramBodyNamed(argv[1]);
   if (!program) {
     throw UsageError{"unknown program '" + std::string(argv[1]) +
-                     "' (lindor, eutectic, fexal or solidify)"};
+                     "' (lindor, eutectic, fexal, solidify or menu)"};
   }
   options.program = *program;
   for (int i = 2; i < argc; ++i) {
@@ -99,6 +131,16 @@ Options ParseOptions(int argc, char** argv) {
     else throw UsageError{"unknown option " + std::string(option)};
   }
   return options;
+}
+
+// --help, -h or --version where the program or an option is named, if one is; these are
+// answered before anything else is read.
+std::string_view InformationAsked(int argc, char** argv) {
+  for (int i = 1; i < argc; i += i == 1 ? 1 : 2) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h" || argument == "--version") return argument;
+  }
+  return {};
 }
 
 bool WriteText(const std::string& path, const std::string& contents) {
@@ -176,6 +218,15 @@ int Replay(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string_view asked = InformationAsked(argc, argv);
+  if (asked == "--help" || asked == "-h") {
+    std::cout << kUsage << "\n\n" << kHelp;
+    return 0;
+  }
+  if (asked == "--version") {
+    std::cout << "replay (metallurgy coursework suite) " << COURSEWORK_VERSION << '\n';
+    return 0;
+  }
   try {
     return Replay(ParseOptions(argc, argv));
   } catch (const UsageError& error) {

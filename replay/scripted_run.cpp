@@ -5,6 +5,7 @@
 #include "eutectic/eutectic_main.h"
 #include "fexal/fexal_main.h"
 #include "lindor/lindor_main.h"
+#include "menu/menu_main.h"
 #include "replay/key_script.h"
 #include "solidify/solidify_main.h"
 
@@ -27,12 +28,27 @@ std::optional<frame::Program> ProgramNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<ProgramBody> ProgramBodyNamed(std::string_view name) {
+  if (name == "menu") return menu::MenuMain;
+  const std::optional<frame::Program> program = ProgramNamed(name);
+  if (!program) return std::nullopt;
+  switch (*program) {
+    case frame::Program::lindor: return lindor::LindorMain;
+    case frame::Program::eutectic: return eutectic::EutecticMain;
+    case frame::Program::fexal: return fexal::FexalMain;
+    case frame::Program::solidify: return solidify::SolidifyMain;
+  }
+  return std::nullopt;
+}
+
 std::string SummaryLine(const RunResult& result) {
   std::string ending;
   switch (result.ending) {
     case RunResult::Ending::waiting: ending = "waiting"; break;
     case RunResult::Ending::menu: ending = "menu"; break;
     case RunResult::Ending::timeLimit: ending = "time-limit"; break;
+    case RunResult::Ending::start: ending = "start " + result.nextProgram; break;
+    case RunResult::Ending::exit: ending = "exit"; break;
   }
   return "ended: " + ending + "; units: " + std::to_string(result.units) +
          "; paced: " + std::to_string(result.paced);
@@ -47,21 +63,19 @@ ScriptedRun::ScriptedRun(std::string_view keys, frame::HeadlessOptions options)
     : ScriptedRun(KeysOf(keys), std::move(options)) {}
 
 RunResult ScriptedRun::Run(frame::Program program) {
-  switch (program) {
-    case frame::Program::lindor: return Run(lindor::LindorMain);
-    case frame::Program::eutectic: return Run(eutectic::EutecticMain);
-    case frame::Program::fexal: return Run(fexal::FexalMain);
-    case frame::Program::solidify: return Run(solidify::SolidifyMain);
-  }
-  throw std::invalid_argument("unknown program");
+  const std::optional<ProgramBody> body = ProgramBodyNamed(frame::ProgramName(program));
+  if (!body) throw std::invalid_argument("unknown program");
+  return Run(*body);
 }
 
-RunResult ScriptedRun::Run(const std::function<void(frame::ScreenServices&)>& body) {
+RunResult ScriptedRun::Run(const ProgramBody& body) {
   RunResult result;
   try {
     body(screen_);
+    result.ending = RunResult::Ending::exit;
   } catch (const frame::ProgramSwitch& programSwitch) {
-    result.ending = RunResult::Ending::menu;
+    result.ending = programSwitch.program == "menu" ? RunResult::Ending::menu
+                                                    : RunResult::Ending::start;
     result.nextProgram = programSwitch.program;
   } catch (const frame::RunEnded& ended) {
     result.ending = ended.reason == frame::RunEnded::Reason::waiting

@@ -15,16 +15,24 @@ namespace replay {
 
 std::optional<frame::Program> ProgramNamed(std::string_view name);
 
+using ProgramBody = std::function<void(frame::ScreenServices&)>;
+
+// What the runner plays for a program name: one of the four programs or the suite's menu.
+std::optional<ProgramBody> ProgramBodyNamed(std::string_view name);
+
 // How a scripted run ended, and the program clock at its end.
 struct RunResult {
-  enum class Ending { waiting, menu, timeLimit };
+  // menu: the program started the suite's menu; start: it started another program (as the
+  // menu does); exit: it ended by itself (the student left the suite).
+  enum class Ending { waiting, menu, timeLimit, start, exit };
   Ending ending = Ending::waiting;
   std::string nextProgram;  // the program it started, when it ended by starting one
   std::int64_t units = 0;
   std::int64_t paced = 0;
 };
 
-// "ended: waiting; units: N; paced: M" and its "menu" and "time-limit" forms.
+// "ended: waiting; units: N; paced: M" and its "menu", "time-limit", "start NAME" and "exit"
+// forms.
 std::string SummaryLine(const RunResult& result);
 
 // A program run on the headless backend with a script of keys. The screen stays for
@@ -37,10 +45,11 @@ class ScriptedRun {
 
   RunResult Run(frame::Program program);
   // Runs any piece of program flow, as a program would run on this screen.
-  RunResult Run(const std::function<void(frame::ScreenServices&)>& body);
+  RunResult Run(const ProgramBody& body);
 
   frame::ScreenServices& Screen() { return screen_; }
   const frame::ScreenServices& Screen() const { return screen_; }
+  frame::HeadlessDisplay& Backend() { return display_; }
   const frame::HeadlessDisplay& Backend() const { return display_; }
 
  private:

@@ -60,9 +60,11 @@ TEST(DrawingSpace, NumberTextForms) {
 TEST(DrawingSpace, EveryTenthUpTo1000ConvertsToItsPlainForm) {
   for (int tenths = 0; tenths <= 10000; ++tenths) {
     const float value = RoundTenth(tenths / 10.0);
-    std::string expected = " " + std::to_string(tenths / 10);
-    if (tenths % 10 != 0) expected += "." + std::to_string(tenths % 10);
-    if (tenths < 10 && tenths % 10 != 0) expected = " ." + std::to_string(tenths % 10);
+    std::string expected = std::string(" ").append(std::to_string(tenths / 10));
+    if (tenths % 10 != 0) expected.append(".").append(std::to_string(tenths % 10));
+    if (tenths < 10 && tenths % 10 != 0) {
+      expected = std::string(" .").append(std::to_string(tenths % 10));
+    }
     ASSERT_EQ(NumberText(value), expected);
     ASSERT_EQ(FixTenthText(NumberText(value)), expected);
   }

@@ -61,6 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
                                " b{enter}2{enter}1250{enter}"},
                     GoldenCase{"lindor-fe-c-temperature-chart", frame::Program::lindor,
                                " e{enter}3{enter}.4{enter}"},
+                    GoldenCase{"eutectic-ag-cu-analysis", frame::Program::eutectic,
+                               " b{enter}1{enter}780{enter}50{enter}900{enter}30{enter}"
+                               "700{enter}40{enter}"},
+                    GoldenCase{"eutectic-ag-cu-composition-chart", frame::Program::eutectic,
+                               " b{enter}2{enter}700{enter}"},
+                    GoldenCase{"eutectic-ag-cu-temperature-chart", frame::Program::eutectic,
+                               " b{enter}3{enter}40{enter}"},
+                    // The finished animations, microstructure and legends included.
+                    GoldenCase{"solidify-isomorphous", frame::Program::solidify, " 1{enter}"},
+                    GoldenCase{"solidify-non-eutectic", frame::Program::solidify, " 2{enter}"},
+                    GoldenCase{"solidify-eutectic", frame::Program::solidify, " 3{enter}"},
+                    GoldenCase{"solidify-hypereutectic", frame::Program::solidify, " 4{enter}"},
+                    // The seven fexal simulations at their end prompts.
                     GoldenCase{"fexal-precipitation-hardening", frame::Program::fexal, " 1{enter}"},
                     GoldenCase{"fexal-furnace-anneal", frame::Program::fexal, " 2{enter}"},
                     GoldenCase{"fexal-normalize", frame::Program::fexal, " 3{enter}"},

@@ -147,7 +147,7 @@ TEST(ReadLetterChoice, BlanksTheRepromptRowOver46ColumnsAndAsksOnIt) {
 }
 
 TEST(ReadLetterChoice, ShowsTheMenuAgainWhenTheCursorPassesRow23) {
-  ScriptedRun run(" " + std::string(150, 'z') + "{enter}b{enter}");
+  ScriptedRun run(std::string(" ").append(150, 'z') + "{enter}b{enter}");
   int redraws = 0;
   std::string chosen;
   StartThen(run, Program::lindor, [&](ScreenServices& screen) {
@@ -186,7 +186,7 @@ class ReadNumberChoiceTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberChoiceTest, AcceptsOnlyTheExactDigit) {
   const NumberCase& c = GetParam();
-  ScriptedRun run(" " + std::string(" 1{enter}1.{enter}01{enter}") + c.answer + "{enter}");
+  ScriptedRun run(std::string(" ").append(" 1{enter}1.{enter}01{enter}") + c.answer + "{enter}");
   std::string chosen;
   int rowBeforeLast = 0;
   StartThen(run, c.program, [&](ScreenServices& screen) {
@@ -290,9 +290,9 @@ TEST(Programs, TheQuitPathAndF10LeaveForTheMenu) {
     const char* quit;  // the keys that quit from the title screen
   };
   const Case cases[] = {{Program::lindor, "xq{enter}"},
-                        {Program::eutectic, "x"},
+                        {Program::eutectic, "xq{enter}"},
                         {Program::fexal, "x8{enter}"},
-                        {Program::solidify, "x"}};
+                        {Program::solidify, "x5{enter}"}};
   for (const Case& c : cases) {
     ScriptedRun quit(c.quit);
     EXPECT_EQ(quit.Run(c.program).ending, RunResult::Ending::menu);

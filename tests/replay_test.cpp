@@ -155,6 +155,34 @@ TEST_F(ReplayCommand, PrintsOneSummaryLine) {
   EXPECT_EQ(output, "ended: waiting; units: 0; paced: 0\n");
 }
 
+TEST_F(ReplayCommand, RunsTheMenuToTheProgramItStartsOrToTheExit) {
+  std::string output;
+  EXPECT_EQ(Run("menu --keys 1", &output), 0);
+  EXPECT_EQ(output, "ended: start lindor; units: 0; paced: 0\n");
+  EXPECT_EQ(Run("menu --keys x4", &output), 0);
+  EXPECT_EQ(output, "ended: start solidify; units: 0; paced: 0\n");
+  EXPECT_EQ(Run("menu --keys {esc}", &output), 0);
+  EXPECT_EQ(output, "ended: exit; units: 0; paced: 0\n");
+  EXPECT_EQ(Run("menu", &output), 0);
+  EXPECT_EQ(output, "ended: waiting; units: 0; paced: 0\n");
+}
+
+TEST_F(ReplayCommand, HelpListsEveryOptionAndVersionIsTheSuites) {
+  for (const char* asked : {"--help", "-h", "lindor --help", "lindor --keys x -h"}) {
+    std::string output;
+    EXPECT_EQ(Run(asked, &output), 0) << asked;
+    EXPECT_TRUE(output.starts_with("usage: replay PROGRAM")) << asked;
+    for (const char* option : {"--keys ", "--keys-file ", "--pbm ", "--png ", "--zoom ",
+                               "--labels ", "--text ", "--frames ", "--every ", "--max-units ",
+                               "--help ", "--version ", "menu"}) {
+      EXPECT_NE(output.find(option), std::string::npos) << asked << ": " << option;
+    }
+  }
+  std::string output;
+  EXPECT_EQ(Run("--version", &output), 0);
+  EXPECT_EQ(output, std::string("replay (metallurgy coursework suite) ") + COURSEWORK_VERSION + "\n");
+}
+
 TEST_F(ReplayCommand, UsageErrorsExit2WithOneLine) {
   for (const char* arguments :
        {"", "nosuch", "lindor --keys {bogus}", "lindor --keys-file /nonexistent/keys",

@@ -1,0 +1,159 @@
+#pragma once
+
+// What the views of the two diagram programs, lindor and eutectic, have in common: the plot
+// frame of a diagram, the chart frames beside and below it, the typed numbers the student
+// answers with, the prompt lines and the rows of the results table.
+
+#include <string>
+#include <string_view>
+
+#include "drawing_space.h"
+#include "label.h"
+#include "plot_geometry.h"
+#include "screen_services.h"
+#include "stroke_font.h"
+
+namespace frame {
+
+// The lettered names of a diagram's elements: the left one at 0 %, the right one at 100 %, and
+// the name of the element the composition axis measures.
+struct ElementNames {
+  Label leftSymbol;
+  Label rightSymbol;
+  Label rightName;
+};
+
+// ---- The plot frame -------------------------------------------------------------------------
+
+// The eleven horizontal grid lines from the top of the plot to its bottom.
+void DrawHorizontalGridLines(ScreenServices& screen, const ViewGeometry& view);
+// The eleven vertical grid lines from 0 % to the end of the composition axis.
+void DrawVerticalGridLines(ScreenServices& screen, const ViewGeometry& view);
+
+// The left symbol at 0 % and the percent axis from 10 to 90, ending in the right symbol. The
+// numbers advance 24 pixels while the grid advances 25.
+void LetterLeftSymbol(ScreenServices& screen, const ViewGeometry& view, const ElementNames& names);
+void LetterPercentNumbers(ScreenServices& screen, const ViewGeometry& view,
+                          const ElementNames& names);
+
+// "Weight Percentage" and the element's name, 12 pixels below the composition numbers.
+void LetterAxisTitle(ScreenServices& screen, const ViewGeometry& view, const ElementNames& names);
+
+// The scale of a freshly framed diagram: origin at the plot's lower left, one grid column is
+// `percentPerColumn` percent and one grid row 100 degrees; view "3" lowers the lettering by 10.
+DiagramScale FramedScale(const ViewGeometry& view, std::string_view viewChoice,
+                         float percentPerColumn);
+
+// One temperature label left of the plot at the scale's next label position.
+void LetterTemperatureLabel(ScreenServices& screen, const DiagramScale& scale,
+                            const Label& left40, std::string_view text);
+
+// ---- Prompts --------------------------------------------------------------------------------
+
+// `count` copies of one glyph in a row: the cursor blocks that erase a prompt line, the
+// underscores of a rule.
+Label RepeatedGlyph(const Glyph& glyph, int count);
+
+// Plain text lettered from virtual (x, y), in the pieces long labels are drawn in.
+void LetterText(ScreenServices& screen, float x, float y, std::string_view text,
+                const Glyph& capitalC = glyph::C);
+
+// Wipes a prompt line with `blocks` cursor blocks in the background colour.
+void ErasePromptLine(ScreenServices& screen, float x, float y, int blocks);
+
+// ---- Typed numbers --------------------------------------------------------------------------
+
+// Reads one answer typed at column 1 of `row` and wipes its echo.
+std::string ReadTypedAnswer(ScreenServices& screen, int row);
+
+// A typed answer of the phase analysis, checked and rounded: the text to letter after the
+// prompt and the value to analyse. A temperature is rounded to a whole number and lettered as
+// that number; a composition is rounded to a tenth and lettered as typed.
+struct AnalysisNumber {
+  bool entryError = false;  // a character other than a digit or a point
+  std::string text;
+  float value = 0.0f;
+};
+AnalysisNumber CheckAnalysisNumber(std::string_view answer, bool isTemperature);
+
+// The one number a fraction chart asks for: where it is typed on the text grid, and where and
+// how the request for a valid one is lettered when the answer is refused.
+struct ChartQuestion {
+  int answerRow;
+  int answerColumn;
+  float retryX;  // virtual position of the request for a valid value
+  float retryY;
+  int erasingBlocks;  // cursor blocks that wipe the question line before the request
+  std::string_view retryText;
+  float lowest;  // the range the value must lie in
+  float highest;
+};
+
+// Reads answers until one whose first character is not beyond the digits in the character set
+// (a letter or a colon is; a digit, a point, a sign or a blank is not) has a value in the
+// question's range; returns that value, not rounded. The typed text stays on the screen.
+float AskChartValue(ScreenServices& screen, const ChartQuestion& question);
+
+// The value of a typed answer: leading blanks skipped, an optional sign, then digits up to the
+// second point or the first other character; an answer without digits is 0.
+float ChartAnswerValue(std::string_view answer);
+
+// ---- The results table ----------------------------------------------------------------------
+
+// A number lettered in the table: rounded to a tenth and lettered with at least one decimal.
+void LetterTenth(ScreenServices& screen, float v);
+
+// One row of the table from virtual x 389: the phase name; after `toComposition` its
+// composition as left-element amount, symbol, hyphen, right-element amount, symbol; after
+// `toAmount` its amount in percent.
+struct TableColumns {
+  const Label& toComposition;
+  const Label& toAmount;
+};
+void LetterTableRow(ScreenServices& screen, float y, const Label& phaseName, float composition,
+                    float amount, const ElementNames& names, const TableColumns& columns);
+
+// ---- The fraction charts --------------------------------------------------------------------
+
+// The chart under the diagram (amount against composition), in pixels: four bands of 25 %.
+struct AmountRows {
+  float top = ScaleY(195.0f);
+  float bottom = ScaleY(315.0f);
+  float rowStep = (bottom - top) * 0.25f;
+  float pxPerAmount = rowStep / 25.0f;
+};
+
+// Its lines on the diagram's columns, the scales (the left one reads 100 at the top, the right
+// one 0) and the title "Amount %" standing letter by letter left of it.
+void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
+                         const DiagramScale& scale, const ScaledMoves& moves,
+                         const AmountRows& rows);
+
+// The typed temperature marked across the diagram with ten-pixel dashes.
+void MarkTemperature(ScreenServices& screen, const ViewGeometry& view, const DiagramScale& scale,
+                     float t);
+
+// The chart beside the diagram (amount against temperature), in pixels: five columns of 20 %.
+struct AmountColumns {
+  float left = ScaleX(385.0f);
+  float right = ScaleX(555.0f);
+  float colStep = (right - left) / 5.0f;
+  float pxPerAmount = colStep / 20.0f;
+};
+
+// Where the lettering of that chart starts, in virtual units.
+struct AmountColumnsLettering {
+  float bottomScaleX;  // "0 ... 100" at the axis-label row
+  float topScaleX;     // "100 ... 0" above the chart
+  float topScaleY;
+  float titleX;        // "Amount %", 12 pixels below the bottom scale
+};
+
+void DrawAmountColumnsFrame(ScreenServices& screen, const ViewGeometry& view,
+                            const AmountColumns& columns, const AmountColumnsLettering& lettering);
+
+// The typed alloy marked on the diagram with short dashes down its composition.
+void MarkComposition(ScreenServices& screen, const ViewGeometry& view, const DiagramScale& scale,
+                     float c);
+
+}  // namespace frame

@@ -1,0 +1,52 @@
+#include "menu/menu_screen.h"
+
+#include <string>
+
+#include "frame/drawing_space.h"
+#include "frame/program_frame.h"
+#include "frame/stroke_font.h"
+#include "menu/program_list.h"
+
+namespace menu {
+namespace {
+
+void PrintAt(frame::ScreenServices& screen, int row, int column, std::string_view text) {
+  screen.MoveCursor(row, column, false);
+  screen.PrintText(text, false);
+}
+
+}  // namespace
+
+void ShowProgramList(Menu& menu) {
+  frame::ScreenServices& screen = menu.screen;
+  const MenuLayout& layout = kMenuLayout;
+  frame::FreshGraphicsScreen(screen);
+  menu.notice = {};
+  // The picture of the programs' title screens, where they draw it.
+  screen.PlotPoint(frame::ScaleX(290.0f), frame::ScaleY(20.0f), frame::kForeground);
+  for (std::string_view piece : frame::kTitlePicture) screen.DrawStrokes(piece);
+
+  PrintAt(screen, layout.titleRow, layout.titleColumn, kMenuTitle);
+  PrintAt(screen, layout.titleRow + 1, layout.titleColumn, std::string(kMenuTitle.size(), '_'));
+  int row = layout.firstProgramRow;
+  for (const ProgramEntry& entry : kPrograms) {
+    PrintAt(screen, row, layout.keyColumn, entry.key);
+    PrintAt(screen, row, layout.nameColumn, entry.name);
+    PrintAt(screen, row, layout.teachesColumn, entry.teaches);
+    ++row;
+  }
+  PrintAt(screen, layout.leaveRow, layout.keyColumn, "q");
+  PrintAt(screen, layout.leaveRow, layout.nameColumn, kLeaveLine);
+  PrintAt(screen, layout.promptRow, layout.promptColumn, kMenuPrompt);
+}
+
+void SayCannotStart(Menu& menu, std::string_view program) {
+  const MenuLayout& layout = kMenuLayout;
+  if (!menu.notice.text.empty()) {
+    frame::LetterAt(menu.screen, layout.noticeX, layout.noticeY, menu.notice, frame::kBackground);
+  }
+  menu.notice = frame::Spell("Cannot start " + std::string(program) + ": it is not installed.");
+  frame::LetterAt(menu.screen, layout.noticeX, layout.noticeY, menu.notice, frame::kForeground);
+}
+
+}  // namespace menu

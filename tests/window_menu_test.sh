@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The suite's menu in real windows under a private X server, typed at with xdotool:
+#   1. each of the keys 1 to 4 starts its program by name from the menu's own directory;
+#   2. with no programs beside it, a key names a missing program and the menu stays (until q),
+#      and a program found on PATH is started from there;
+#   3. the suite installed with `cmake --install` and started from another directory goes from
+#      the menu to lindor, and F10 in lindor brings the menu back.
+#   tests/window_menu_test.sh CMAKE BUILD_DIR
+set -euo pipefail
+
+cmake=${1:?usage: window_menu_test.sh CMAKE BUILD_DIR}
+build=${2:?usage: window_menu_test.sh CMAKE BUILD_DIR}
+work=$(mktemp -d)
+suite_pid=
+source "$(dirname "$0")/../scripts/private_xvfb.sh"
+
+cleanup() {
+  [ -n "$suite_pid" ] && kill "$suite_pid" 2>/dev/null || true
+  private_xvfb_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.err; do
+    [ -e "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+private_xvfb_start "$work" || fail "Xvfb did not start"
+
+# start NAME EXECUTABLE PATH: starts the executable from $work/elsewhere with that PATH.
+start() {
+  local name=$1 executable=$2 path=$3
+  (cd "$work/elsewhere" && PATH="$path" exec "$executable") >"$work/$name.out" 2>"$work/$name.err" &
+  suite_pid=$!
+}
+
+# press WINDOW-NAME KEY: waits for the window of that name, then types the key into it.
+press() {
+  local title=$1 key=$2 window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
+    fail "no $title window appeared"
+  sleep 0.5
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers "$key"
+}
+
+# finish NAME: waits for the suite's process to end and checks that it ended with status 0.
+finish() {
+  local name=$1 status=0
+  for _ in $(seq 200); do
+    kill -0 "$suite_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$suite_pid" 2>/dev/null && fail "$name: the process did not end"
+  wait "$suite_pid" || status=$?
+  suite_pid=
+  [ "$status" -eq 0 ] || fail "$name: exit status $status"
+}
+
+mkdir -p "$work/beside" "$work/alone" "$work/empty" "$work/elsewhere"
+cp "$build/bin/menu" "$work/beside/menu"
+cp "$build/bin/menu" "$work/alone/menu"
+for program in lindor eutectic fexal solidify; do
+  cat >"$work/beside/$program" <<STUB
+#!/bin/sh
+echo "$program \$0" >"$work/started"
+STUB
+  chmod +x "$work/beside/$program"
+done
+
+# 1. By name, from the directory of the menu's executable (PATH holds nothing).
+for choice in 1:lindor 2:eutectic 3:fexal 4:solidify; do
+  key=${choice%%:*} program=${choice#*:}
+  rm -f "$work/started"
+  start "beside-$program" "$work/beside/menu" "$work/empty"
+  press menu "$key"
+  finish "beside-$program"
+  [ "$(cat "$work/started" 2>/dev/null)" = "$program $work/beside/$program" ] ||
+    fail "key $key did not start $program beside the menu: $(cat "$work/started" 2>/dev/null)"
+done
+
+# 2. Nothing beside it and nothing on PATH: the menu stays after 2 and after 1, q leaves.
+rm -f "$work/started"
+start missing "$work/alone/menu" "$work/empty"
+press menu 2
+press menu 1
+sleep 1
+kill -0 "$suite_pid" 2>/dev/null || fail "missing: the menu ended when a program was missing"
+press menu q
+finish missing
+[ ! -e "$work/started" ] || fail "missing: a program was started"
+[ ! -s "$work/missing.err" ] || fail "missing: the menu wrote to stderr"
+
+# ... and with the programs on PATH, the one chosen is started from there.
+start on-path "$work/alone/menu" "$work/beside"
+press menu 3
+finish on-path
+[ "$(cat "$work/started" 2>/dev/null)" = "fexal $work/beside/fexal" ] ||
+  fail "on-path: fexal was not started from PATH"
+
+# 3. The installed suite, run from another directory: menu, lindor, F10, menu again, q.
+"$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+for file in bin/menu bin/lindor bin/eutectic bin/fexal bin/solidify bin/replay \
+            share/applications/coursework-menu.desktop \
+            share/icons/hicolor/256x256/apps/coursework-menu.png; do
+  [ -e "$work/prefix/$file" ] || fail "installed: $file is missing"
+done
+grep -qx "Exec=\"$work/prefix/bin/menu\"" "$work/prefix/share/applications/coursework-menu.desktop" ||
+  fail "installed: the desktop entry does not start the installed menu"
+[ "$(cd "$work/elsewhere" && "$work/prefix/bin/replay" menu --keys 1)" = \
+  "ended: start lindor; units: 0; paced: 0" ] || fail "installed: replay does not run the menu"
+
+start installed "$work/prefix/bin/menu" "$work/empty"
+press menu 1
+press lindor space
+press lindor F10
+press menu q
+finish installed
+
+echo "menu: starts each program, says when one is missing, and the installed suite goes round"
