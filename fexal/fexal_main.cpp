@@ -1,14 +1,86 @@
 #include "fexal/fexal_main.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "fexal/fexal.h"
+#include "fexal/precipitation_hardening.h"
+#include "fexal/steel_runs.h"
 #include "frame/program_frame.h"
 
 namespace fexal {
+namespace {
+
+using frame::Program;
+
+// clang-format off
+constexpr std::array<std::string_view, 20> kMenuLines{
+    "Which simulation would you like to observe?", "",
+    "1.  Precipitation Hardening", "",
+    "The following are treatments of 1080 Steel:", "",
+    "2.  Furnace Anneal", "",
+    "3.  Normalize Anneal (Air Anneal)", "",
+    "4.  Quench and Temper", "",
+    "5.  Martempering (Interrupted Quench)", "",
+    "6.  Austempering", "",
+    "7.  Spheroidizing", "",
+    "8.  QUIT", "",
+};
+// clang-format on
+
+// The simulation of a steel answer, "2" to "7"; none for any other line.
+using Simulation = void (*)(Fexal& fexal);
+
+Simulation SteelSimulation(std::string_view choice) {
+  if (choice == "2") return RunFurnaceAnneal;
+  if (choice == "3") return RunNormalize;
+  if (choice == "4" || choice == "7") return RunQuenchAndTemper;
+  if (choice == "5") return RunMartemper;
+  if (choice == "6") return RunAustemper;
+  return nullptr;
+}
+
+// The menu on a fresh screen; every answer but the exact digits is asked again on row 21.
+// Returns when a simulation has run.
+void ChooseAndRun(Fexal& fexal) {
+  frame::ScreenServices& screen = fexal.screen;
+  frame::FreshGraphicsScreen(screen);
+  for (std::string_view line : kMenuLines) screen.PrintText(line, true);
+  fexal.menuChoice = screen.ReadAnswer("Enter the number of your choice:", false, false);
+  for (;;) {
+    if (fexal.menuChoice == "8") frame::QuitToMenu(screen, Program::fexal);
+    if (fexal.menuChoice == "1") {
+      fexal.boundaryColour = frame::kBackground;
+      fexal.gridRight = gridRightWide;
+      RunPrecipitationHardening(fexal);
+      return;
+    }
+    fexal.boundaryColour = frame::kForeground;
+    fexal.gridRight = gridRightNarrow;
+    if (const Simulation simulation = SteelSimulation(fexal.menuChoice)) {
+      simulation(fexal);
+      return;
+    }
+    screen.MoveCursor(21, 1, false);
+    screen.PrintText(std::string(46, ' '), true);
+    screen.MoveCursor(21, 1, false);
+    fexal.menuChoice =
+        screen.ReadAnswer("Enter a valid choice (1,2,3,4,5,6,7 or 8):", false, false);
+  }
+}
+
+}  // namespace
 
 void FexalMain(frame::ScreenServices& screen) {
-  frame::ScaledMoves moves;
-  frame::StartProgram(screen, frame::Program::fexal, frame::DeployedCredits(), moves, {});
-  // The menus come next; until they are built, a key at the title screen leaves the program.
-  frame::QuitToMenu(screen, frame::Program::fexal);
+  Fexal fexal(screen);
+  frame::StartProgram(screen, Program::fexal, frame::DeployedCredits(), fexal.moves, {});
+  for (;;) {
+    ChooseAndRun(fexal);
+    if (frame::WaitKeyOrQuit(screen, Program::fexal) == frame::ViewEnd::quit) {
+      frame::QuitToMenu(screen, Program::fexal);
+    }
+  }
 }
 
 }  // namespace fexal

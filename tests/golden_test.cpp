@@ -67,7 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"eutectic-ag-cu-composition-chart", frame::Program::eutectic,
                                " b{enter}2{enter}700{enter}"},
                     GoldenCase{"eutectic-ag-cu-temperature-chart", frame::Program::eutectic,
-                               " b{enter}3{enter}40{enter}"}),
+                               " b{enter}3{enter}40{enter}"},
+                    // The finished animations, microstructure and legends included.
+                    GoldenCase{"solidify-isomorphous", frame::Program::solidify, " 1{enter}"},
+                    GoldenCase{"solidify-non-eutectic", frame::Program::solidify, " 2{enter}"},
+                    GoldenCase{"solidify-eutectic", frame::Program::solidify, " 3{enter}"},
+                    GoldenCase{"solidify-hypereutectic", frame::Program::solidify, " 4{enter}"},
+                    // The seven fexal simulations at their end prompts.
+                    GoldenCase{"fexal-precipitation-hardening", frame::Program::fexal, " 1{enter}"},
+                    GoldenCase{"fexal-furnace-anneal", frame::Program::fexal, " 2{enter}"},
+                    GoldenCase{"fexal-normalize", frame::Program::fexal, " 3{enter}"},
+                    GoldenCase{"fexal-quench-and-temper", frame::Program::fexal, " 4{enter}"},
+                    GoldenCase{"fexal-martempering", frame::Program::fexal, " 5{enter}"},
+                    GoldenCase{"fexal-austempering", frame::Program::fexal, " 6{enter}"},
+                    GoldenCase{"fexal-spheroidizing", frame::Program::fexal, " 7{enter}"}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
       std::string name = info.param.name;
       std::erase(name, '-');

@@ -291,7 +291,7 @@ TEST(Programs, TheQuitPathAndF10LeaveForTheMenu) {
   };
   const Case cases[] = {{Program::lindor, "xq{enter}"},
                         {Program::eutectic, "xq{enter}"},
-                        {Program::fexal, "x"},
+                        {Program::fexal, "x8{enter}"},
                         {Program::solidify, "x5{enter}"}};
   for (const Case& c : cases) {
     ScriptedRun quit(c.quit);
