@@ -57,6 +57,7 @@ const kScreenRuns = [
   ["eutectic", " z{enter}"],
   ["fexal", ""],
   ["fexal", " "],
+  ["fexal", " 9{enter}"],
   ["solidify", ""],
   ["solidify", " "],
   ["solidify", " 7{enter}"],
@@ -224,37 +225,39 @@ describe("keys in the middle of an animation", () => {
     await new Promise((done) => setTimeout(done, millis));
   }
 
-  test("F1 holds the animation until the next key, which goes on with it", async () => {
-    await web.openProgram(page, server, "solidify");
+  async function startAnimation(program, choice) {
+    await web.openProgram(page, server, program);
     await web.typeKeys(page, " ");
-    await page.keyboard.press("1");
+    await page.keyboard.press(choice);
     await page.keyboard.press("Enter");
     await pause(800);
     assert.strictEqual(await page.evaluate(() => window.coursework.waitingForKey()), false);
-    await page.keyboard.press("F1");
-    await web.waitForKeyWait(page, 2000);
-    const held = await picture();
-    await pause(500);
-    assert.strictEqual(web.pictureDifference(await picture(), held), "");
-    await page.keyboard.press("x");
-    await pause(500);
-    assert.strictEqual(await page.evaluate(() => window.coursework.waitingForKey()), false);
-    assert.notStrictEqual(web.pictureDifference(await picture(), held), "");
-    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "solidify");
-  });
+  }
 
-  test("F10 leaves the animation for the menu", async () => {
-    await web.openProgram(page, server, "solidify");
-    await web.typeKeys(page, " ");
-    await page.keyboard.press("2");
-    await page.keyboard.press("Enter");
-    await pause(500);
-    await page.keyboard.press("F10");
-    await web.waitForKeyWait(page, 2000);
-    assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
-    assert.strictEqual(web.pictureDifference(await picture(), web.replayScreen("menu", "").bits),
-                       "");
-  });
+  for (const [program, choice] of [["solidify", "1"], ["fexal", "2"]]) {
+    test(`F1 holds ${program}'s animation until the next key, which goes on with it`, async () => {
+      await startAnimation(program, choice);
+      await page.keyboard.press("F1");
+      await web.waitForKeyWait(page, 2000);
+      const held = await picture();
+      await pause(500);
+      assert.strictEqual(web.pictureDifference(await picture(), held), "");
+      await page.keyboard.press("x");
+      await pause(500);
+      assert.strictEqual(await page.evaluate(() => window.coursework.waitingForKey()), false);
+      assert.notStrictEqual(web.pictureDifference(await picture(), held), "");
+      assert.strictEqual(await page.evaluate(() => window.coursework.program()), program);
+    });
+
+    test(`F10 leaves ${program}'s animation for the menu`, async () => {
+      await startAnimation(program, choice);
+      await page.keyboard.press("F10");
+      await web.waitForKeyWait(page, 2000);
+      assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
+      assert.strictEqual(web.pictureDifference(await picture(), web.replayScreen("menu", "").bits),
+                         "");
+    });
+  }
 });
 
 describe("the picture on the device's pixels", () => {

@@ -25,8 +25,9 @@ function delayUnitMillis() {
 // A paced pause of the canvas backend, in milliseconds.
 const kPacedPauseMillis = 4;
 
-// Budget of virtual time for one run; the animations take less.
-const kBudgetMillis = 120000;
+// Virtual time for the check programs; a run of the suite gets what the runner counts for it,
+// and some to spare.
+const kBudgetMillis = 60000;
 
 let server;
 
@@ -38,11 +39,11 @@ after(async () => {
   await server.close();
 });
 
-async function scriptedState(directory, program, keys) {
+async function scriptedState(directory, program, keys, budget = kBudgetMillis) {
   const url = `${server.url}/${directory}/index.html?program=${program}` +
               `&keys=${encodeURIComponent(keys)}`;
   const { stdout } = await execFile(web.chromiumPath, [
-    "--headless", "--no-sandbox", "--disable-gpu", `--virtual-time-budget=${kBudgetMillis}`,
+    "--headless", "--no-sandbox", "--disable-gpu", `--virtual-time-budget=${budget}`,
     "--dump-dom", url], { maxBuffer: 16 * 1024 * 1024 });
   const state = /<output id="coursework-state"[^>]*>([^<]*)<\/output>/.exec(stdout);
   assert.ok(state && state[1] !== "", `the page wrote no state: ${stdout.slice(0, 300)}`);
@@ -52,8 +53,12 @@ async function scriptedState(directory, program, keys) {
 // The time the program's pauses took, against what it asked for: the clock that does not drift
 // keeps even 5000 single-unit delays, each far shorter than the browser's 4 ms nested timer,
 // within half a percent.
+function pausesMillis(units, paced) {
+  return units * delayUnitMillis() + paced * kPacedPauseMillis;
+}
+
 function assertPaced(state, label) {
-  const expected = state.units * delayUnitMillis() + state.paced * kPacedPauseMillis;
+  const expected = pausesMillis(state.units, state.paced);
   assert.ok(Math.abs(state.millis - expected) <= 0.005 * expected + 2,
             `${label}: the pauses took ${state.millis} ms for ${expected} ms`);
 }
@@ -78,13 +83,21 @@ const kAnimations = [
   ["solidify", " 2{enter}"],
   ["solidify", " 3{enter}"],
   ["solidify", " 4{enter}"],
+  ["fexal", " 1{enter}"],
+  ["fexal", " 2{enter}"],
+  ["fexal", " 3{enter}"],
+  ["fexal", " 4{enter}"],
+  ["fexal", " 5{enter}"],
+  ["fexal", " 6{enter}"],
+  ["fexal", " 7{enter}"],
 ];
 
 for (const [program, keys] of kAnimations) {
   test(`${program} after '${keys}' runs at its pace to the runner's last screen`, async () => {
     const expected = web.replayScreen(program, keys);
     assert.strictEqual(expected.ending, "waiting");
-    const state = await scriptedState("site", program, keys);
+    const budget = Math.round(1.2 * pausesMillis(expected.units, expected.paced)) + 10000;
+    const state = await scriptedState("site", program, keys, budget);
     assert.strictEqual(state.program, program);
     assert.deepStrictEqual([state.units, state.paced], [expected.units, expected.paced]);
     assertPaced(state, program);
