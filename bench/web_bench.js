@@ -40,11 +40,8 @@ function treeNanoseconds() {
   return total;
 }
 
-// The share of one core the browser takes over the next `seconds`, after `settle` seconds in
-// which what came before has finished (after a load the browser compiles the module again, in
-// the background, for a few seconds).
-async function coreShare(seconds, settle = 0) {
-  await new Promise((done) => setTimeout(done, settle * 1000));
+// The share of one core the browser takes over the next `seconds`.
+async function coreShare(seconds) {
   const before = treeNanoseconds();
   const start = process.hrtime.bigint();
   await new Promise((done) => setTimeout(done, seconds * 1000));
@@ -86,14 +83,29 @@ async function main() {
                 `(${Math.min(...times).toFixed(1)} to ${Math.max(...times).toFixed(1)}, 10 loads)`);
   }
 
+  // The whole browser's share, and the page's own: the time its main thread spent on tasks.
+  // Each is measured some seconds after the load, when the browser has finished compiling the
+  // module again in the background and collecting what the start left.
+  const devtools = await page.context().newCDPSession(page);
+  await devtools.send("Performance.enable");
+  const taskSeconds = async () => (await devtools.send("Performance.getMetrics")).metrics
+      .find((metric) => metric.name === "TaskDuration").value;
+  const idleShares = async (label) => {
+    await new Promise((done) => setTimeout(done, 12000));
+    const tasks = await taskSeconds();
+    const browserShare = await coreShare(10);
+    const pageShare = 100 * ((await taskSeconds()) - tasks) / 10;
+    console.log(`${label}: ${browserShare.toFixed(2)} % of one core for the browser, ` +
+                `${pageShare.toFixed(3)} % for the page's main thread (10 s)`);
+  };
   await page.goto("about:blank");
-  console.log(`an empty page: ${(await coreShare(10, 6)).toFixed(2)} % of one core (10 s)`);
+  await idleShares("an empty page");
   await page.goto(`${server.url}/site/index.html`);
   await web.waitForKeyWait(page);
-  console.log(`the menu waiting for a key: ${(await coreShare(10, 6)).toFixed(2)} % of one core (10 s)`);
+  await idleShares("the menu waiting for a key");
   await page.goto(`${server.url}/site/index.html?program=lindor`);
   await web.typeKeys(page, " b{enter}1{enter}12");
-  console.log(`lindor at an answer: ${(await coreShare(10, 6)).toFixed(2)} % of one core (10 s)`);
+  await idleShares("lindor at an answer");
 
   // From a key's keydown to the picture that shows its echo reaching the canvas.
   await page.evaluate(() => {
