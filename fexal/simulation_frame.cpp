@@ -78,9 +78,8 @@ void DrawSimulationFrame(Fexal& fexal) {
   fexal.labelX = ScaleX(80.0f);
   fexal.profileX = 370.0f;
 
-  LetterAt(screen, 113.0f, 198.0f + frame::PixelStep(12.0f), Word("Weight "));
-  screen.DrawStrokes(Word("Percentage "));
-  screen.DrawStrokes(Word(alloy ? "B" : "Carbon"));
+  LetterText(fexal, 113.0f, 198.0f + frame::PixelStep(12.0f),
+             alloy ? "Weight Percentage B" : "Weight Percentage Carbon");
 
   if (!alloy) {
     // The 1080 steel: a bar about 3 pixels wide over the whole height of the grid.
@@ -91,14 +90,11 @@ void DrawSimulationFrame(Fexal& fexal) {
 
   const float secondTitleLine = 15.0f + frame::PixelStep(12.0f);
   if (alloy) {
-    LetterAt(screen, 440.0f, 15.0f, Move("BL3") + Word("Time-"));
-    screen.DrawStrokes(Word("Temperature"));
-    LetterAt(screen, 466.0f, secondTitleLine, Word("Profile"));
+    LetterText(fexal, 440.0f, 15.0f, "Time-Temperature", Move("BL3"));
+    LetterText(fexal, 466.0f, secondTitleLine, "Profile");
   } else {
-    LetterAt(screen, 412.0f, 15.0f, Move("BL3") + Word("Time-"));
-    screen.DrawStrokes(Word("Temperature"));
-    LetterAt(screen, 402.0f, secondTitleLine, Move("BL3") + Word("Transformation"));
-    screen.DrawStrokes(Word(" Curve"));
+    LetterText(fexal, 412.0f, 15.0f, "Time-Temperature", Move("BL3"));
+    LetterText(fexal, 402.0f, secondTitleLine, "Transformation Curve", Move("BL3"));
   }
 
   if (alloy) {
@@ -135,6 +131,17 @@ void DrawVirtualLine(Fexal& fexal, Segment segment, int colour) {
 void LetterAtPixel(Fexal& fexal, float x, float y, const frame::Label& label, int colour) {
   fexal.screen.PlotPoint(x, y, colour);
   fexal.screen.DrawStrokes(label);
+}
+
+void LetterText(Fexal& fexal, float x, float y, std::string_view text, const frame::Label& lead) {
+  LetterAt(fexal.screen, x, y, lead);
+  frame::DrawSpelledText(fexal.screen, text, glyph::Cnarrow);
+}
+
+void LetterTextAtPixel(Fexal& fexal, float x, float y, std::string_view text,
+                       const frame::Label& lead) {
+  LetterAtPixel(fexal, x, y, lead);
+  frame::DrawSpelledText(fexal.screen, text, glyph::Cnarrow);
 }
 
 void MoveTemperatureArrow(Fexal& fexal, float t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "fexal/fexal.h"
 
@@ -40,6 +41,14 @@ void DrawVirtualLine(Fexal& fexal, Segment segment, int colour);
 // Letters a label with its pen placed at a pixel (not a virtual point).
 void LetterAtPixel(Fexal& fexal, float x, float y, const frame::Label& label,
                    int colour = frame::kDefaultColour);
+
+// Letters words from virtual (x, y), after the pen move `lead`, in the pieces of a few words
+// that long labels are drawn in; every capital C is the narrow one.
+void LetterText(Fexal& fexal, float x, float y, std::string_view text,
+                const frame::Label& lead = {});
+// The same with the pen placed at a pixel.
+void LetterTextAtPixel(Fexal& fexal, float x, float y, std::string_view text,
+                       const frame::Label& lead = {});
 
 // A pause of `n` delay units, which pace the simulations.
 void Delay(Fexal& fexal, std::int64_t n);

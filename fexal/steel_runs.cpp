@@ -61,8 +61,8 @@ void OpenRun(Fexal& fexal, const RunOpening& opening) {
   DrawSimulationFrame(fexal);
   DrawIronCarbonDiagrams(fexal);
   DrawWindowGrains(fexal);
-  LetterAtPixel(fexal, gridLeft, frame::ScaleY(opening.titleY),
-                Move(opening.titleMove) + frame::Spell(opening.title, glyph::Cnarrow));
+  LetterTextAtPixel(fexal, gridLeft, frame::ScaleY(opening.titleY), opening.title,
+                    Move(opening.titleMove));
   screen.MoveCursor(opening.hintRow, 1, false);
   screen.PrintText(frame::pauseHint, true);
   DrawVirtualLine(fexal, {{460, 300}, {opening.pointerEnd, 300}}, frame::kForeground);

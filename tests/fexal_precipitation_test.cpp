@@ -61,7 +61,8 @@ struct Reference {
       arrowY = DegreeY(t);
       labels.push_back({true, 335, Pixel(arrowY), "←"});
     };
-    labels = {{true, 80, 150, "precipitation hardening"},
+    labels = {{true, 80, 150, "precipitation "},
+              {true, 192, 150, "hardening"},
               {true, 420, 152, "β"},
               {true, 590, 159, "α"}};
     for (int t = 432; t <= 780; t += 2) {
@@ -120,7 +121,7 @@ struct Reference {
 };
 
 // The labels of the frame and of the A-B diagram, lettered before anything of the run.
-constexpr std::size_t kStaticLabels = 16;
+constexpr std::size_t kStaticLabels = 15;
 
 struct Box {
   int left, top, right, bottom;

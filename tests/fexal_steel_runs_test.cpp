@@ -35,8 +35,16 @@ class ReferenceRun {
   void Label(bool drawn, std::int64_t x, std::int64_t y, std::string text) {
     labels.push_back({drawn, x, y, std::move(text)});
   }
-  void Opening(std::int64_t titleY, std::string title, float startT) {
-    Label(true, 80, titleY, std::move(title));
+  // Words lettered in pieces from (x, y); every glyph of them advances 8 pixels.
+  void Pieces(std::int64_t x, std::int64_t y, const std::vector<std::string>& pieces) {
+    for (const std::string& piece : pieces) {
+      Label(true, x, y, piece);
+      x += 8 * static_cast<std::int64_t>(piece.size());
+    }
+  }
+  void Opening(std::int64_t titleX, std::int64_t titleY, const std::vector<std::string>& title,
+               float startT) {
+    Pieces(titleX, titleY, title);
     Label(true, 418, 150, "γ");
     arrowY_ = DegreeY(startT);
     Label(true, 310, Pixel(arrowY_), "←");
@@ -102,8 +110,12 @@ class ReferenceRun {
 ReferenceRun PearliteReference(bool furnace) {
   ReferenceRun run;
   const auto cooling = furnace ? Furnace : Normalize;
-  run.Opening(150, furnace ? "furnace anneal of 1080 steel" : "normalize anneal of 1080 steel",
-              furnace ? 775.0f : 800.0f);
+  // The furnace title starts one pixel left and one down.
+  if (furnace) {
+    run.Opening(79, 151, {"furnace ", "anneal ", "of 1080 ", "steel"}, 775.0f);
+  } else {
+    run.Opening(80, 150, {"normalize ", "anneal ", "of 1080 ", "steel"}, 800.0f);
+  }
   const int first = furnace ? 775 : 800;
   const int last = furnace ? 685 : 655;
   int t = first;
@@ -131,7 +143,7 @@ ReferenceRun PearliteReference(bool furnace) {
 
 ReferenceRun MartemperReference() {
   ReferenceRun run;
-  run.Opening(150, "martempering of 1080 steel", 800.0f);
+  run.Opening(80, 150, {"martempering ", "of 1080 ", "steel"}, 800.0f);
   run.QuenchTo240();
   run.Hold(50, 100);
   run.MartensiteSteps([&](float t) { run.GoTo(TimeX(Martemp(t)), t); });
@@ -146,8 +158,11 @@ ReferenceRun TemperingReference(bool spheroidizing) {
   ReferenceRun run;
   const int tempering = spheroidizing ? 700 : 400;
   const int hold = spheroidizing ? 65 : 75;
-  run.Opening(140, spheroidizing ? "spheroidizing of 1080 steel" : "quench and temper of 1080 steel",
-              800.0f);
+  if (spheroidizing) {
+    run.Opening(80, 140, {"spheroidizing ", "of 1080 ", "steel"}, 800.0f);
+  } else {
+    run.Opening(80, 140, {"quench ", "and ", "temper ", "of 1080 ", "steel"}, 800.0f);
+  }
   run.pathX = 370.0f;
   for (int t = 800; t >= 225; t -= 5) {
     if (t % 15 == 0) run.pathX += 1.0f;
@@ -203,7 +218,7 @@ ReferenceRun TemperingReference(bool spheroidizing) {
 
 ReferenceRun AustemperReference() {
   ReferenceRun run;
-  run.Opening(150, "austempering of 1080 steel", 800.0f);
+  run.Opening(80, 150, {"austempering ", "of 1080 ", "steel"}, 800.0f);
   run.QuenchTo240();
   run.Hold(70, 100);
   for (int s = 1; s <= 35; ++s) {
@@ -225,7 +240,7 @@ frame::Raster StaticSteelScreen() {
 }
 
 // The labels of the frame and the iron-carbon diagrams, lettered before anything of the run.
-constexpr std::size_t kStaticLabels = 25;
+constexpr std::size_t kStaticLabels = 24;
 
 struct RunCase {
   const char* name;
@@ -312,8 +327,8 @@ TEST(SteelRuns, StaticLabelsOfTheFrameAndTheDiagram) {
       {true, 80, 99, "Fe "},       {true, 104, 99, ".511.5 "},
       {true, 327, 99, "C"},        {true, 113, 111, "Weight "},
       {true, 169, 111, "Percentage "}, {true, 257, 111, "Carbon"},
-      {true, 412, 8, "Time-"},     {true, 449, 8, "Temperature"},
-      {true, 402, 20, "Transformation"}, {true, 511, 20, " Curve"},
+      {true, 409, 8, "Time-Temperature"},
+      {true, 399, 20, "Transformation "}, {true, 519, 20, "Curve"},
       {true, 453, 100, "Time  (log) →"}, {true, 60, 34, "α→"},
       {true, 242, 77, "α+C"},      {true, 165, 19, "γ"},
       {true, 268, 23, "γ+C"},      {true, 80, 8, "1000"},
