@@ -1,15 +1,18 @@
 // The suite's page in headless Chromium: what the canvas shows equals the headless runner's
 // picture for the same keys, typed as real key presses; keys arrive as the programs know them;
-// F10 and quitting come back to the suite's menu on the same page; the picture is shown with
-// the window's proportions on the device's own pixels.
+// F10 and quitting come back to the suite's menu on the same page; F1 holds an animation; the
+// picture is shown with the window's proportions on the device's own pixels.
 "use strict";
 
 const assert = require("node:assert");
-const { after, before, describe, test } = require("node:test");
+const { after, afterEach, before, describe, test } = require("node:test");
 const web = require("./browser.js");
 
 let server;
 let browser;
+// Errors a page raised (an uncaught script error, the module stopping), for the test they
+// happened in.
+let pageErrors = [];
 
 before(async () => {
   server = await web.serve();
@@ -21,17 +24,21 @@ after(async () => {
   await server.close();
 });
 
+afterEach(() => {
+  const errors = pageErrors;
+  pageErrors = [];
+  assert.deepStrictEqual(errors.map((error) => error.message), []);
+});
+
 async function newPage(options = {}) {
   const context = await browser.newContext(options);
   const page = await context.newPage();
-  page.on("pageerror", (error) => {
-    throw error;
-  });
+  page.on("pageerror", (error) => pageErrors.push(error));
   return page;
 }
 
-// Scripted runs whose screens are fixed by their keys: every program's first screens and
-// lindor's views, answers being typed, and a wrong answer asked again.
+// Scripted runs whose screens are fixed by their keys: the menu, every program's first screens,
+// the views of lindor and eutectic, answers being typed, and wrong answers asked again.
 const kScreenRuns = [
   ["menu", ""],
   ["menu", "x"],
