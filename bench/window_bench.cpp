@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frame/screen_services.h"
-#include "frame/window_display.h"
+#include "window/window_display.h"
 
 #ifndef FRAME_DELAY_UNIT_US
 #define FRAME_DELAY_UNIT_US 1000
@@ -25,7 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using frame::ScreenServices;
-using frame::WindowDisplay;
+using window::WindowDisplay;
 
 constexpr int kEchoes = 200;
 constexpr auto kEchoTimeout = std::chrono::seconds(2);
@@ -48,7 +48,7 @@ void PushTyped(SDL_Keycode backspaceOrZero) {
 class EchoWatch {
  public:
   EchoWatch(::Window window, int width, int height) : window_(window) {
-    const frame::PictureLayout layout = frame::LayOutPicture(width, height);
+    const window::PictureLayout layout = window::LayOutPicture(width, height);
     x_ = layout.x;
     y_ = layout.y;
     width_ = std::max(1, 8 * layout.width / frame::kRasterWidth);
@@ -168,7 +168,7 @@ int main() {
     MeasureDelays(services, 5000, 1);
     MeasureDelays(services, 500, 10);
     MeasureDelays(services, 50, 100);
-  } catch (const frame::NoDisplay& failure) {
+  } catch (const window::NoDisplay& failure) {
     std::fprintf(stderr, "window_bench: %s\n", failure.what());
     return 1;
   }

@@ -1,6 +1,6 @@
 #include "eutectic/eutectic_main.h"
-#include "frame/program_launch.h"
+#include "window/program_launch.h"
 
 int main(int argc, char** argv) {
-  return frame::LaunchProgram(argc, argv, "eutectic", eutectic::EutecticMain);
+  return window::LaunchProgram(argc, argv, "eutectic", eutectic::EutecticMain);
 }

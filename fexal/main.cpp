@@ -1,6 +1,6 @@
 #include "fexal/fexal_main.h"
-#include "frame/program_launch.h"
+#include "window/program_launch.h"
 
 int main(int argc, char** argv) {
-  return frame::LaunchProgram(argc, argv, "fexal", fexal::FexalMain);
+  return window::LaunchProgram(argc, argv, "fexal", fexal::FexalMain);
 }

@@ -1,6 +1,6 @@
 #include "lindor/lindor_main.h"
-#include "frame/program_launch.h"
+#include "window/program_launch.h"
 
 int main(int argc, char** argv) {
-  return frame::LaunchProgram(argc, argv, "lindor", lindor::LindorMain);
+  return window::LaunchProgram(argc, argv, "lindor", lindor::LindorMain);
 }

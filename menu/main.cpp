@@ -1,6 +1,6 @@
-#include "frame/program_launch.h"
+#include "window/program_launch.h"
 #include "menu/menu_main.h"
 
 int main(int argc, char** argv) {
-  return frame::LaunchProgram(argc, argv, "menu", menu::MenuMain);
+  return window::LaunchProgram(argc, argv, "menu", menu::MenuMain);
 }

@@ -14,14 +14,15 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/program_launch.h"
+#include "window/program_launch.h"
 #include "frame/screen_services.h"
-#include "frame/window_display.h"
+#include "window/window_display.h"
 
-namespace frame {
+namespace window {
 namespace {
 
 using namespace std::literals;
+using namespace frame;  // the screen services the window serves
 
 // --- the picture's place in the window ---
 
@@ -486,4 +487,4 @@ TEST(LaunchProgram, WithoutADisplayPointsToTheHeadlessRunner) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace window

@@ -1,6 +1,6 @@
 // Where a program of the suite is started from: beside the running executable, then on PATH.
 
-#include "frame/program_lookup.h"
+#include "window/program_lookup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace frame {
+namespace window {
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,4 +60,4 @@ TEST_F(ProgramLookupFiles, FindsTheFirstExecutableFile) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace window

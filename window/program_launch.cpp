@@ -1,4 +1,4 @@
-#include "program_launch.h"
+#include "window/program_launch.h"
 
 #include <unistd.h>
 
@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "program_lookup.h"
-#include "window_display.h"
+#include "window/program_lookup.h"
+#include "window/window_display.h"
 
-namespace frame {
+namespace window {
 
 namespace {
 
@@ -39,7 +39,7 @@ void StartProgram(const std::string& name, int argc, char** argv) {
 }  // namespace
 
 int LaunchProgram(int argc, char** argv, std::string_view programName,
-                  const std::function<void(ScreenServices&)>& body) {
+                  const std::function<void(frame::ScreenServices&)>& body) {
   std::string next;
   {
     std::unique_ptr<WindowDisplay> display;
@@ -51,10 +51,10 @@ int LaunchProgram(int argc, char** argv, std::string_view programName,
       return 1;
     }
     try {
-      ScreenServices services(*display);
+      frame::ScreenServices services(*display);
       body(services);
       return 0;
-    } catch (const ProgramSwitch& programSwitch) {
+    } catch (const frame::ProgramSwitch& programSwitch) {
       next = programSwitch.program;
     } catch (const WindowClosed&) {
       return 0;
@@ -67,4 +67,4 @@ int LaunchProgram(int argc, char** argv, std::string_view programName,
   return 0;
 }
 
-}  // namespace frame
+}  // namespace window

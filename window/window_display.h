@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "display.h"
-#include "raster.h"
+#include "frame/display.h"
+#include "frame/raster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,7 +18,7 @@ struct SDL_Texture;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 
-namespace frame {
+namespace window {
 
 // The student closed the window: the program ends at once, no menu is started.
 struct WindowClosed {};
@@ -72,7 +72,7 @@ struct WindowFrame {
 // The SDL2 window a student uses. The picture is shown at most 60 times a second while the
 // program draws and always before it waits; waiting blocks on window events, and delays sleep
 // to deadlines of a clock that does not drift.
-class WindowDisplay final : public Display {
+class WindowDisplay final : public frame::Display {
  public:
   // Throws NoDisplay when there is no screen to open the window on.
   explicit WindowDisplay(const std::string& title);
@@ -80,11 +80,11 @@ class WindowDisplay final : public Display {
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
-  void Step(const Raster& picture, const KeySink& arrive) override;
-  std::optional<std::string> NextKey(const Raster& picture, bool wait) override;
-  void Delay(std::int64_t units, const Raster& picture) override;
-  void PacedPause(const Raster& picture) override;
-  void ShowAnswerCursor(std::optional<CellPosition> cursor) override;
+  void Step(const frame::Raster& picture, const KeySink& arrive) override;
+  std::optional<std::string> NextKey(const frame::Raster& picture, bool wait) override;
+  void Delay(std::int64_t units, const frame::Raster& picture) override;
+  void PacedPause(const frame::Raster& picture) override;
+  void ShowAnswerCursor(std::optional<frame::CellPosition> cursor) override;
   // Looks where the program would be started from: beside this executable, then on PATH.
   bool CanStartProgram(std::string_view name) override;
 
@@ -97,11 +97,11 @@ class WindowDisplay final : public Display {
 
   bool CreateTextures();
   void DestroyTextures();
-  void Upload(const Raster& picture);
+  void Upload(const frame::Raster& picture);
   void Compose();
-  bool PresentIfDue(const Raster& picture, Clock::time_point now);
-  void Present(const Raster& picture);
-  bool NeedsPresent(const Raster& picture) const;
+  bool PresentIfDue(const frame::Raster& picture, Clock::time_point now);
+  void Present(const frame::Raster& picture);
+  bool NeedsPresent(const frame::Raster& picture) const;
 
   void PumpEvents();
   void HandleEvent(const SDL_Event& event);
@@ -110,7 +110,7 @@ class WindowDisplay final : public Display {
   void DeliverWaitingKeys(const KeySink& arrive);
   bool TrapKeyWaiting() const;
 
-  void SleepFor(std::int64_t micros, const Raster& picture);
+  void SleepFor(std::int64_t micros, const frame::Raster& picture);
   void RestartProgramClock();
 
   SDL_Window* window_ = nullptr;
@@ -120,10 +120,10 @@ class WindowDisplay final : public Display {
   int zoomedX_ = 0;
   int zoomedY_ = 0;
 
-  Raster shown_;
+  frame::Raster shown_;
   bool uploaded_ = false;
   bool windowChanged_ = true;
-  std::optional<CellPosition> cursor_;
+  std::optional<frame::CellPosition> cursor_;
   Clock::time_point nextFrame_{};
   Clock::time_point lastChange_{};
   int stepsToClockCheck_ = 0;
@@ -134,4 +134,4 @@ class WindowDisplay final : public Display {
   std::int64_t programMicros_ = 0;
 };
 
-}  // namespace frame
+}  // namespace window

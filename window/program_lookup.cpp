@@ -1,4 +1,4 @@
-#include "program_lookup.h"
+#include "window/program_lookup.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace frame {
+namespace window {
 
 std::string OwnDirectory(const char* argument0) {
   std::string path(4096, '\0');
@@ -62,4 +62,4 @@ std::optional<std::string> FindProgram(std::string_view name) {
   return FindProgram(name, OwnDirectory(), path != nullptr ? path : "");
 }
 
-}  // namespace frame
+}  // namespace window

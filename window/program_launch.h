@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "screen_services.h"
+#include "frame/screen_services.h"
 
-namespace frame {
+namespace window {
 
 // What each program's main() does: opens its window, runs `body` on the screen services and
 // follows `RunProgram` to the next program (found next to this executable, then on PATH).
@@ -13,6 +13,6 @@ namespace frame {
 // cannot be started (said in one line on stderr); 1 when there is no display to open a
 // window on.
 int LaunchProgram(int argc, char** argv, std::string_view programName,
-                  const std::function<void(ScreenServices&)>& body);
+                  const std::function<void(frame::ScreenServices&)>& body);
 
-}  // namespace frame
+}  // namespace window

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace frame {
+namespace window {
 
 // The directory of the running executable, so that the suite finds its own programs wherever
 // it is installed; `argument0` is used when the system cannot tell. Empty when neither can.
@@ -28,4 +28,4 @@ std::optional<std::string> FindProgram(std::string_view name, std::string_view o
 // The same for this process: beside its own executable, then on its PATH.
 std::optional<std::string> FindProgram(std::string_view name);
 
-}  // namespace frame
+}  // namespace window

@@ -1,4 +1,4 @@
-#include "window_display.h"
+#include "window/window_display.h"
 
 #include <SDL.h>
 
@@ -10,14 +10,14 @@
 #include <string_view>
 #include <thread>
 
-#include "program_lookup.h"
-#include "text_grid.h"
+#include "window/program_lookup.h"
+#include "frame/text_grid.h"
 
 #ifndef FRAME_DELAY_UNIT_US
 #define FRAME_DELAY_UNIT_US 1000
 #endif
 
-namespace frame {
+namespace window {
 
 namespace {
 
@@ -112,8 +112,8 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
     layout.height = 0;
     return layout;
   }
-  const float pictureHeight = static_cast<float>(kRasterHeight) * kPixelAspect;
-  const float widthPerHeight = static_cast<float>(kRasterWidth) / pictureHeight;
+  const float pictureHeight = static_cast<float>(frame::kRasterHeight) * kPixelAspect;
+  const float widthPerHeight = static_cast<float>(frame::kRasterWidth) / pictureHeight;
   const float fullHeightWidth = static_cast<float>(drawableHeight) * widthPerHeight;
   if (fullHeightWidth < static_cast<float>(drawableWidth)) {
     layout.height = drawableHeight;
@@ -129,8 +129,8 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) /
                                                     static_cast<float>(rasterSize))));
   };
-  layout.zoomX = zoom(layout.width, kRasterWidth);
-  layout.zoomY = zoom(layout.height, kRasterHeight);
+  layout.zoomX = zoom(layout.width, frame::kRasterWidth);
+  layout.zoomY = zoom(layout.height, frame::kRasterHeight);
   return layout;
 }
 
@@ -138,13 +138,13 @@ WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
   // A tenth of the desktop is left for panels and the window's own frame.
   constexpr float kDesktopShare = 0.9f;
   const int pictureHeight =
-      static_cast<int>(std::lround(static_cast<float>(kRasterHeight) * kPixelAspect));
+      static_cast<int>(std::lround(static_cast<float>(frame::kRasterHeight) * kPixelAspect));
   const int byWidth =
-      static_cast<int>(static_cast<float>(usableWidth) * kDesktopShare) / kRasterWidth;
+      static_cast<int>(static_cast<float>(usableWidth) * kDesktopShare) / frame::kRasterWidth;
   const int byHeight =
       static_cast<int>(static_cast<float>(usableHeight) * kDesktopShare) / pictureHeight;
   const int multiple = std::max(1, std::min(byWidth, byHeight));
-  return {kRasterWidth * multiple, pictureHeight * multiple};
+  return {frame::kRasterWidth * multiple, pictureHeight * multiple};
 }
 
 std::optional<std::string> KeyTextFor(std::int32_t keycode) {
@@ -161,14 +161,14 @@ WindowDisplay::WindowDisplay(const std::string& title) {
     ThrowNoDisplay("cannot open a window");
   }
 
-  SDL_Rect usable{0, 0, kRasterWidth, kRasterHeight};
+  SDL_Rect usable{0, 0, frame::kRasterWidth, frame::kRasterHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const WindowSize size = NaturalWindowSize(usable.w, usable.h);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              size.width, size.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) ThrowNoDisplay("cannot open a window");
-  SDL_SetWindowMinimumSize(window_, kRasterWidth / 4, kRasterHeight / 2);
+  SDL_SetWindowMinimumSize(window_, frame::kRasterWidth / 4, frame::kRasterHeight / 2);
 
   for (const Uint32 kind : {SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE}) {
     if (renderer_ == nullptr) {
@@ -207,7 +207,7 @@ WindowDisplay::~WindowDisplay() {
 
 bool WindowDisplay::CreateTextures() {
   rasterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, kRasterWidth, kRasterHeight);
+                                     SDL_TEXTUREACCESS_STREAMING, frame::kRasterWidth, frame::kRasterHeight);
   uploaded_ = false;
   windowChanged_ = true;
   if (rasterTexture_ == nullptr) return false;
@@ -224,17 +224,17 @@ void WindowDisplay::DestroyTextures() {
   zoomedY_ = 0;
 }
 
-void WindowDisplay::Upload(const Raster& picture) {
+void WindowDisplay::Upload(const frame::Raster& picture) {
   void* target = nullptr;
   int pitch = 0;
   if (rasterTexture_ == nullptr || SDL_LockTexture(rasterTexture_, nullptr, &target, &pitch) != 0) {
     return;
   }
   const auto& bytes = picture.Bytes();
-  for (int y = 0; y < kRasterHeight; ++y) {
+  for (int y = 0; y < frame::kRasterHeight; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) + y * pitch);
-    const std::uint8_t* source = bytes.data() + y * kRasterWidth;
-    for (int x = 0; x < kRasterWidth; ++x) row[x] = source[x] != 0 ? kLit : kDark;
+    const std::uint8_t* source = bytes.data() + y * frame::kRasterWidth;
+    for (int x = 0; x < frame::kRasterWidth; ++x) row[x] = source[x] != 0 ? kLit : kDark;
   }
   SDL_UnlockTexture(rasterTexture_);
   shown_ = picture;
@@ -257,8 +257,8 @@ void WindowDisplay::Compose() {
   if (zoomedTexture_ == nullptr || zoomedX_ != layout.zoomX || zoomedY_ != layout.zoomY) {
     if (zoomedTexture_ != nullptr) SDL_DestroyTexture(zoomedTexture_);
     zoomedTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, kRasterWidth * layout.zoomX,
-                                       kRasterHeight * layout.zoomY);
+                                       SDL_TEXTUREACCESS_TARGET, frame::kRasterWidth * layout.zoomX,
+                                       frame::kRasterHeight * layout.zoomY);
     zoomedX_ = layout.zoomX;
     zoomedY_ = layout.zoomY;
     if (zoomedTexture_ != nullptr) SDL_SetTextureScaleMode(zoomedTexture_, SDL_ScaleModeLinear);
@@ -271,11 +271,11 @@ void WindowDisplay::Compose() {
     return;
   }
   SDL_RenderCopy(renderer_, rasterTexture_, nullptr, nullptr);
-  if (cursor_ && cursor_->row >= 1 && cursor_->row <= kTextRows && cursor_->column >= 1 &&
-      cursor_->column <= kTextColumns) {
-    const SDL_Rect mark{(cursor_->column - 1) * kCellSize * layout.zoomX,
-                        ((cursor_->row - 1) * kCellSize + kCursorFirstRow) * layout.zoomY,
-                        kCellSize * layout.zoomX, kCursorRows * layout.zoomY};
+  if (cursor_ && cursor_->row >= 1 && cursor_->row <= frame::kTextRows && cursor_->column >= 1 &&
+      cursor_->column <= frame::kTextColumns) {
+    const SDL_Rect mark{(cursor_->column - 1) * frame::kCellSize * layout.zoomX,
+                        ((cursor_->row - 1) * frame::kCellSize + kCursorFirstRow) * layout.zoomY,
+                        frame::kCellSize * layout.zoomX, kCursorRows * layout.zoomY};
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderFillRect(renderer_, &mark);
   }
@@ -283,11 +283,11 @@ void WindowDisplay::Compose() {
   SDL_RenderCopy(renderer_, zoomedTexture_, nullptr, &place);
 }
 
-bool WindowDisplay::NeedsPresent(const Raster& picture) const {
+bool WindowDisplay::NeedsPresent(const frame::Raster& picture) const {
   return windowChanged_ || !uploaded_ || !(picture == shown_);
 }
 
-void WindowDisplay::Present(const Raster& picture) {
+void WindowDisplay::Present(const frame::Raster& picture) {
   nextFrame_ = Clock::now() + kFramePeriod;
   if (!NeedsPresent(picture)) return;
   if (!uploaded_ || !(picture == shown_)) {
@@ -299,7 +299,7 @@ void WindowDisplay::Present(const Raster& picture) {
   SDL_RenderPresent(renderer_);
 }
 
-bool WindowDisplay::PresentIfDue(const Raster& picture, Clock::time_point now) {
+bool WindowDisplay::PresentIfDue(const frame::Raster& picture, Clock::time_point now) {
   if (now < nextFrame_) return false;
   Present(picture);
   return true;
@@ -396,7 +396,7 @@ bool WindowDisplay::TrapKeyWaiting() const {
                      [](const std::string& key) { return key == kF1Text || key == kF10Text; });
 }
 
-void WindowDisplay::Step(const Raster& picture, const KeySink& arrive) {
+void WindowDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
   if (!keys_.empty()) DeliverWaitingKeys(arrive);
   if (--stepsToClockCheck_ > 0) return;
   stepsToClockCheck_ = kStepsPerClockCheck;
@@ -405,7 +405,7 @@ void WindowDisplay::Step(const Raster& picture, const KeySink& arrive) {
   DeliverWaitingKeys(arrive);
 }
 
-std::optional<std::string> WindowDisplay::NextKey(const Raster& picture, bool wait) {
+std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, bool wait) {
   if (wait) {
     Present(picture);
     const bool blocked = keys_.empty();
@@ -440,18 +440,18 @@ void WindowDisplay::RestartProgramClock() {
   programMicros_ = 0;
 }
 
-void WindowDisplay::Delay(std::int64_t units, const Raster& picture) {
+void WindowDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
   const std::int64_t whole = std::clamp<std::int64_t>(units, 0, kLongestPause / kDelayUnitMicros);
   SleepFor(whole * kDelayUnitMicros, picture);
 }
 
-void WindowDisplay::PacedPause(const Raster& picture) { SleepFor(kPacedPauseMicros, picture); }
+void WindowDisplay::PacedPause(const frame::Raster& picture) { SleepFor(kPacedPauseMicros, picture); }
 
 // Deadlines are counted from the clock's start, so the time spent drawing between pauses is
 // taken out of the pauses and a long animation keeps its pace. When drawing has left the
 // clock far behind, the pause starts the clock afresh instead: it is still seen in full, and
 // the pauses after it are not skipped to catch up.
-void WindowDisplay::SleepFor(std::int64_t micros, const Raster& picture) {
+void WindowDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
   programMicros_ = std::min(programMicros_ + micros, kLongestPause);
   auto now = Clock::now();
   if (now - (clockStart_ + Micros(programMicros_)) > kCatchUpLimit) {
@@ -478,7 +478,7 @@ void WindowDisplay::SleepFor(std::int64_t micros, const Raster& picture) {
   PresentIfDue(picture, now);
 }
 
-void WindowDisplay::ShowAnswerCursor(std::optional<CellPosition> cursor) {
+void WindowDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) {
   const bool same = cursor.has_value() == cursor_.has_value() &&
                     (!cursor || (cursor->row == cursor_->row && cursor->column == cursor_->column));
   if (same) return;
@@ -490,4 +490,4 @@ bool WindowDisplay::CanStartProgram(std::string_view name) {
   return FindProgram(name).has_value();
 }
 
-}  // namespace frame
+}  // namespace window
