@@ -147,6 +147,80 @@ float AskChartValue(ScreenServices& screen, const ChartQuestion& question) {
   }
 }
 
+// ---- The questions of the phase analysis ---------------------------------------------------
+
+namespace {
+
+constexpr float kFirstPromptY = 265.0f;
+constexpr int kAnswerRow = 16;
+
+void LetterPrompt(ScreenServices& screen, const PointQuestions& questions, float y,
+                  std::string_view text) {
+  LetterText(screen, questions.x, y, text, questions.capitalC);
+}
+
+void WipePromptLine(ScreenServices& screen, const PointQuestions& questions, float y,
+                    int blocks) {
+  ErasePromptLine(screen, questions.x, y, blocks);
+  if (questions.relightWipedLines) LetterAt(screen, questions.x, y, Label{});
+}
+
+}  // namespace
+
+std::optional<TypedPoint> AskForPoint(ScreenServices& screen, const PointQuestions& questions) {
+  bool askingTemperature = true;
+  float promptY = kFirstPromptY;
+  LetterPrompt(screen, questions, promptY, "Enter a temperature:");
+  LetterAt(screen, questions.x, promptY + PixelStep(16.0f),
+           Move("BL2") + Spell("(<e> to ", questions.capitalC));
+  screen.DrawStrokes(Spell("exit)", questions.capitalC));
+  // The pen goes to where the answer is lettered, past the prompt's colon.
+  LetterAt(screen, questions.x + 155.0f, promptY - 2.0f, Move("BD2BR4"));
+
+  TypedPoint point;
+  for (;;) {
+    const std::string answer = ReadTypedAnswer(screen, kAnswerRow);
+    if (answer == "E" || answer == "e") return std::nullopt;
+    const AnalysisNumber number = CheckAnalysisNumber(answer, askingTemperature);
+    if (number.entryError) {
+      WipePromptLine(screen, questions, promptY, 40);
+      LetterPrompt(screen, questions, promptY, "Entry error.Please retype:");
+      continue;
+    }
+    const float value = number.value;
+    DrawNumberLabel(screen, number.text);
+
+    const bool valid = askingTemperature
+                           ? !(value < questions.lowestT || value > questions.highestT)
+                           : !(value > questions.highestC || value < 0.0f);
+    if (!valid) {
+      WipePromptLine(screen, questions, promptY, 40);
+      LetterPrompt(screen, questions, promptY,
+                   askingTemperature ? "Please enter a valid temperature:"
+                                     : "Please enter a valid composition:");
+      continue;
+    }
+    if (askingTemperature) {
+      point.t = value;
+      point.temperatureText = NumberText(point.t);
+      askingTemperature = false;
+      promptY += PixelStep(16.0f);
+      WipePromptLine(screen, questions, promptY, 20);
+      LetterPrompt(screen, questions, promptY, "Enter a composition of ");
+      screen.DrawStrokes(questions.rightName + glyph::colon);
+      continue;
+    }
+    point.c = value;
+    return point;
+  }
+}
+
+void ClearPointQuestions(ScreenServices& screen, const PointQuestions& questions) {
+  for (float y = kFirstPromptY; y < 261.0f + PixelStep(32.0f); y += PixelStep(16.0f)) {
+    WipePromptLine(screen, questions, y, 40);
+  }
+}
+
 // ---- The results table ----------------------------------------------------------------------
 
 void LetterTenth(ScreenServices& screen, float v) {

@@ -4,6 +4,7 @@
 // frame of a diagram, the chart frames beside and below it, the typed numbers the student
 // answers with, the prompt lines and the rows of the results table.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,36 @@ float AskChartValue(ScreenServices& screen, const ChartQuestion& question);
 // The value of a typed answer: leading blanks skipped, an optional sign, then digits up to the
 // second point or the first other character; an answer without digits is 0.
 float ChartAnswerValue(std::string_view answer);
+
+// ---- The questions of the phase analysis ---------------------------------------------------
+
+// How one program asks for a point: the left edge of its prompt lines, its capital C, the
+// ranges a typed value must lie in and the name the composition is asked in. Eutectic leaves
+// the pen lit on the start of every line it wipes; lindor leaves it dark.
+struct PointQuestions {
+  float x;
+  const Glyph& capitalC;
+  bool relightWipedLines;
+  float lowestT;
+  float highestT;
+  float highestC;
+  const Label& rightName;
+};
+
+// A point the student typed: the temperature as lettered and the two values to analyse.
+struct TypedPoint {
+  float t = 0.0f;
+  std::string temperatureText;
+  float c = 0.0f;
+};
+
+// Asks "Enter a temperature:" and then the composition, lettering each answer after its prompt
+// and asking again, on the same line, for an entry error or a value out of range. Empty when
+// the student leaves with e. The prompts stay on the screen.
+std::optional<TypedPoint> AskForPoint(ScreenServices& screen, const PointQuestions& questions);
+
+// Wipes the prompt lines of the last question, ready for the next one.
+void ClearPointQuestions(ScreenServices& screen, const PointQuestions& questions);
 
 // ---- The results table ----------------------------------------------------------------------
 

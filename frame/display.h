@@ -10,6 +10,10 @@
 
 namespace frame {
 
+// The key texts of the two keys a program can trap.
+inline constexpr std::string_view kF1Key{"\0;", 2};
+inline constexpr std::string_view kF10Key{"\0D", 2};
+
 // Where the text cursor of an answer being typed stands: row and column of the text grid,
 // from 1.
 struct CellPosition {

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::size_t kLongestAnswer = 255;
 
-// The key texts of the two keys that can be trapped.
-const std::string kF1Key("\0;", 2);
-const std::string kF10Key("\0D", 2);
-
 bool IsLit(int colour) { return colour != kBackground; }
 
 bool IsPrintable(std::string_view key) {

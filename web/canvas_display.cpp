@@ -59,23 +59,12 @@ namespace {
 constexpr std::int64_t kDelayUnitMicros = FRAME_DELAY_UNIT_US;
 static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of microseconds");
 
-// A growth step paced only by its drawing would be over before it is seen.
-constexpr std::int64_t kPacedPauseMicros = 4000;
-
-// Longer pauses are as good as endless; the cap keeps the clock's arithmetic in range.
-constexpr std::int64_t kLongestPause = std::int64_t{365} * 24 * 3600 * 1000000;
-
 // While the program draws, the picture is shown at most 60 times a second.
 constexpr double kFramePeriod = 1000.0 / 60.0;
 
 // Reading the clock costs more than drawing a pixel, so a drawing program only looks at it
 // every so many steps.
 constexpr int kStepsPerClockCheck = 128;
-
-// When the program has fallen this far behind its clock (a long drawing, or a tab the browser
-// left in the background), it starts again from now rather than racing through the pauses
-// that follow to catch up.
-constexpr double kCatchUpLimit = 50.0;
 
 // A program polling for keys while its picture stands still is waiting; after this long each
 // poll sleeps up to a frame, or until a key comes, instead of spinning.
@@ -84,17 +73,17 @@ constexpr double kIdleAfter = 100.0;
 constexpr std::uint32_t kLit = 0xFFFFFFFFu;   // white, opaque (bytes R G B A)
 constexpr std::uint32_t kDark = 0xFF000000u;  // black, opaque
 
-const std::string kF1Key("\0;", 2);
-const std::string kF10Key("\0D", 2);
-
 double Now() { return emscripten_get_now(); }
+
+// The pacing clock counts whole microseconds of the page's millisecond clock.
+std::int64_t MicrosOf(double millis) { return static_cast<std::int64_t>(millis * 1000.0); }
 
 }  // namespace
 
 CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart)
-    : canStart_(std::move(canStart)) {
+    : canStart_(std::move(canStart)), pacing_(kDelayUnitMicros) {
   const double now = Now();
-  clockStart_ = now;
+  pacing_.Restart(MicrosOf(now));
   lastChange_ = now;
   nextFrame_ = now;
   stretchStart_ = now;
@@ -111,7 +100,7 @@ bool CanvasDisplay::CanStartProgram(std::string_view name) {
   return !canStart_ || canStart_(name);
 }
 
-void CanvasDisplay::TypeAhead(std::string key) { keys_.push_back(std::move(key)); }
+void CanvasDisplay::TypeAhead(std::string key) { keys_.Push(std::move(key)); }
 
 bool CanvasDisplay::NeedsPresent(const frame::Raster& picture) const {
   return !uploaded_ || !(picture == shown_);
@@ -143,41 +132,26 @@ void CanvasDisplay::TakeTypedKeys() {
   for (;;) {
     const int length = coursework_take_key(key.data());
     if (length < 0) return;
-    keys_.emplace_back(key.data(), static_cast<std::size_t>(length));
+    keys_.Push(std::string(key.data(), static_cast<std::size_t>(length)));
   }
-}
-
-// A trap's handler may come back here for the next key (F1 waits for one), so each key
-// leaves the queue before it is handed on.
-void CanvasDisplay::DeliverWaitingKeys(const KeySink& arrive) {
-  while (!keys_.empty()) {
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    arrive(std::move(key));
-  }
-}
-
-bool CanvasDisplay::TrapKeyWaiting() const {
-  return std::any_of(keys_.begin(), keys_.end(),
-                     [](const std::string& key) { return key == kF1Key || key == kF10Key; });
 }
 
 void CanvasDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
-  if (!keys_.empty()) DeliverWaitingKeys(arrive);
+  if (!keys_.Empty()) keys_.DeliverAll(arrive);
   if (--stepsToClockCheck_ > 0) return;
   stepsToClockCheck_ = kStepsPerClockCheck;
   if (!PresentIfDue(picture, Now())) return;
   coursework_yield();
   TakeTypedKeys();
-  DeliverWaitingKeys(arrive);
+  keys_.DeliverAll(arrive);
 }
 
 std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, bool wait) {
   if (wait) {
     Present(picture);
-    const bool blocked = keys_.empty();
+    const bool blocked = keys_.Empty();
     if (blocked) EndStretch();
-    while (keys_.empty()) {
+    while (keys_.Empty()) {
       coursework_wait(-1.0, true);
       TakeTypedKeys();
     }
@@ -186,7 +160,7 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
       RestartProgramClock();
       StartStretch();
     }
-  } else if (keys_.empty()) {
+  } else if (keys_.Empty()) {
     const double now = Now();
     if (PresentIfDue(picture, now)) {
       coursework_yield();
@@ -196,16 +170,11 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
       TakeTypedKeys();
     }
   }
-  if (keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  if (keys_.Empty()) return std::nullopt;
+  return keys_.Pop();
 }
 
-void CanvasDisplay::RestartProgramClock() {
-  clockStart_ = Now();
-  programMicros_ = 0;
-}
+void CanvasDisplay::RestartProgramClock() { pacing_.Restart(MicrosOf(Now())); }
 
 void CanvasDisplay::StartStretch() {
   stretchStart_ = Now();
@@ -219,37 +188,28 @@ void CanvasDisplay::EndStretch() {
 }
 
 void CanvasDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
-  const std::int64_t whole = std::clamp<std::int64_t>(units, 0, kLongestPause / kDelayUnitMicros);
-  stretchUnits_ += whole;
-  SleepFor(whole * kDelayUnitMicros, picture);
+  stretchUnits_ += pacing_.WholeUnits(units);
+  SleepFor(pacing_.UnitsToMicros(units), picture);
 }
 
 void CanvasDisplay::PacedPause(const frame::Raster& picture) {
   ++stretchPaced_;
-  SleepFor(kPacedPauseMicros, picture);
+  SleepFor(frame::PacingClock::kPacedPauseMicros, picture);
 }
 
-// Deadlines are counted from the clock's start, so the time spent drawing between pauses is
-// taken out of the pauses and a long animation keeps its pace. This also carries the browser's
-// coarse timers: a timer wakes the program late (nested timers wait at least 4 ms), and the
-// pauses after it are shorter by as much; a pause less than a millisecond from its deadline
-// returns at once and hands the rest on in the same way. When the clock is far behind, the
-// pause starts it afresh instead: it is still seen in full, and the pauses after it are not
-// skipped to catch up.
+// The pacing clock's deadlines also carry the browser's coarse timers: a timer wakes the
+// program late (nested timers wait at least 4 ms), and the pauses after it are shorter by as
+// much; a pause less than a millisecond from its deadline returns at once and hands the rest
+// on in the same way.
 void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
-  programMicros_ = std::min(programMicros_ + micros, kLongestPause);
   double now = Now();
-  if (now - (clockStart_ + static_cast<double>(programMicros_) / 1000.0) > kCatchUpLimit) {
-    RestartProgramClock();
-    programMicros_ = micros;
-  }
-  const double deadline = clockStart_ + static_cast<double>(programMicros_) / 1000.0;
+  const double deadline = static_cast<double>(pacing_.Pause(micros, MicrosOf(now))) / 1000.0;
   if (deadline - now > kFramePeriod) Present(picture);
   while (now < deadline) {
     // A frame due within the next millisecond is shown now; a timer could not wait for it.
     if (now + 1.0 >= nextFrame_) Present(picture);
     // F1 or F10 should not have to wait for the end of a long pause.
-    if (TrapKeyWaiting()) return;
+    if (keys_.HoldsTrapKey()) return;
     const double wake = NeedsPresent(picture) ? std::min(deadline, nextFrame_) : deadline;
     const double span = std::floor(wake - now);
     if (span < 1.0) break;

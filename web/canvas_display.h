@@ -2,14 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "frame/display.h"
+#include "frame/pacing_clock.h"
 #include "frame/raster.h"
+#include "frame/typed_keys.h"
 
 namespace web {
 
@@ -46,8 +47,6 @@ class CanvasDisplay final : public frame::Display {
   bool PresentIfDue(const frame::Raster& picture, Millis now);
   bool NeedsPresent(const frame::Raster& picture) const;
   void TakeTypedKeys();
-  void DeliverWaitingKeys(const KeySink& arrive);
-  bool TrapKeyWaiting() const;
   void SleepFor(std::int64_t micros, const frame::Raster& picture);
   void RestartProgramClock();
   void StartStretch();
@@ -62,10 +61,8 @@ class CanvasDisplay final : public frame::Display {
   int stepsToClockCheck_ = 0;
 
   std::function<bool(std::string_view)> canStart_;
-  std::deque<std::string> keys_;
-
-  Millis clockStart_ = 0;
-  std::int64_t programMicros_ = 0;
+  frame::TypedKeys keys_;
+  frame::PacingClock pacing_;
 
   // The program's work between two waits for a key, as the page reports it to tests.
   Millis stretchStart_ = 0;

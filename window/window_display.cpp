@@ -24,14 +24,12 @@ namespace {
 using namespace std::literals;
 using Micros = std::chrono::microseconds;
 
+std::int64_t MicrosOf(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<Micros>(t.time_since_epoch()).count();
+}
+
 constexpr std::int64_t kDelayUnitMicros = FRAME_DELAY_UNIT_US;
 static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of microseconds");
-
-// A growth step paced only by its drawing would be over before it is seen.
-constexpr std::int64_t kPacedPauseMicros = 4000;
-
-// Longer pauses are as good as endless; the cap keeps the clock's arithmetic in range.
-constexpr std::int64_t kLongestPause = std::int64_t{365} * 24 * 3600 * 1000000;
 
 // While the program draws, the picture is shown at most 60 times a second.
 constexpr auto kFramePeriod = Micros(16667);
@@ -39,10 +37,6 @@ constexpr auto kFramePeriod = Micros(16667);
 // Reading the clock costs more than drawing a pixel, so a drawing program only looks at it
 // every so many steps.
 constexpr int kStepsPerClockCheck = 128;
-
-// When the program has fallen this far behind its clock (a long drawing, say), it starts
-// again from now rather than racing through the pauses that follow to catch up.
-constexpr auto kCatchUpLimit = std::chrono::milliseconds(50);
 
 // A program polling for keys while its picture stands still is waiting; after this long it
 // is put to sleep on window events between its polls.
@@ -78,8 +72,6 @@ constexpr std::array kSpecialKeys{
     SpecialKey{SDLK_LEFT, "\0K"sv},      SpecialKey{SDLK_RIGHT, "\0M"sv},
 };
 
-constexpr std::string_view kF1Text = "\0;"sv;
-constexpr std::string_view kF10Text = "\0D"sv;
 
 // Offscreen and dummy drivers show nothing; SDL falls back on them when there is no screen,
 // so they count only when they were asked for by name.
@@ -154,7 +146,7 @@ std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   return std::nullopt;
 }
 
-WindowDisplay::WindowDisplay(const std::string& title) {
+WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicros) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_SetError("no screen (only the %s driver)", SDL_GetCurrentVideoDriver());
@@ -192,7 +184,7 @@ WindowDisplay::WindowDisplay(const std::string& title) {
   }
 
   const auto now = Clock::now();
-  clockStart_ = now;
+  pacing_.Restart(MicrosOf(now));
   lastChange_ = now;
   nextFrame_ = now;
 }
@@ -354,7 +346,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
       // Only ASCII is typed on the original keyboard; bytes of other characters are all
       // above 0x7F and are skipped whole.
       for (const char* c = event.text.text; *c != '\0'; ++c) {
-        if (*c >= ' ' && *c < 0x7F) keys_.emplace_back(1, *c);
+        if (*c >= ' ' && *c < 0x7F) keys_.Push(std::string(1, *c));
       }
       break;
     case SDL_KEYDOWN:
@@ -372,7 +364,7 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0) ToggleFullScreen();
     return;
   }
-  if (auto text = KeyTextFor(code)) keys_.push_back(std::move(*text));
+  if (auto text = KeyTextFor(code)) keys_.Push(std::move(*text));
 }
 
 void WindowDisplay::ToggleFullScreen() {
@@ -381,35 +373,20 @@ void WindowDisplay::ToggleFullScreen() {
   windowChanged_ = true;
 }
 
-// A trap's handler may come back here for the next key (F1 waits for one), so each key
-// leaves the queue before it is handed on.
-void WindowDisplay::DeliverWaitingKeys(const KeySink& arrive) {
-  while (!keys_.empty()) {
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    arrive(std::move(key));
-  }
-}
-
-bool WindowDisplay::TrapKeyWaiting() const {
-  return std::any_of(keys_.begin(), keys_.end(),
-                     [](const std::string& key) { return key == kF1Text || key == kF10Text; });
-}
-
 void WindowDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
-  if (!keys_.empty()) DeliverWaitingKeys(arrive);
+  if (!keys_.Empty()) keys_.DeliverAll(arrive);
   if (--stepsToClockCheck_ > 0) return;
   stepsToClockCheck_ = kStepsPerClockCheck;
   if (!PresentIfDue(picture, Clock::now())) return;
   PumpEvents();
-  DeliverWaitingKeys(arrive);
+  keys_.DeliverAll(arrive);
 }
 
 std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, bool wait) {
   if (wait) {
     Present(picture);
-    const bool blocked = keys_.empty();
-    while (keys_.empty()) {
+    const bool blocked = keys_.Empty();
+    while (keys_.Empty()) {
       SDL_Event event;
       if (SDL_WaitEvent(&event) != 0) {
         HandleEvent(event);
@@ -425,45 +402,32 @@ std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, 
     const auto now = Clock::now();
     PresentIfDue(picture, now);
     PumpEvents();
-    if (keys_.empty() && !NeedsPresent(picture) && now - lastChange_ > kIdleAfter) {
+    if (keys_.Empty() && !NeedsPresent(picture) && now - lastChange_ > kIdleAfter) {
       if (SDL_WaitEventTimeout(nullptr, kIdlePollWaitMs) != 0) PumpEvents();
     }
   }
-  if (keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  if (keys_.Empty()) return std::nullopt;
+  return keys_.Pop();
 }
 
-void WindowDisplay::RestartProgramClock() {
-  clockStart_ = Clock::now();
-  programMicros_ = 0;
-}
+void WindowDisplay::RestartProgramClock() { pacing_.Restart(MicrosOf(Clock::now())); }
 
 void WindowDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
-  const std::int64_t whole = std::clamp<std::int64_t>(units, 0, kLongestPause / kDelayUnitMicros);
-  SleepFor(whole * kDelayUnitMicros, picture);
+  SleepFor(pacing_.UnitsToMicros(units), picture);
 }
 
-void WindowDisplay::PacedPause(const frame::Raster& picture) { SleepFor(kPacedPauseMicros, picture); }
+void WindowDisplay::PacedPause(const frame::Raster& picture) {
+  SleepFor(frame::PacingClock::kPacedPauseMicros, picture);
+}
 
-// Deadlines are counted from the clock's start, so the time spent drawing between pauses is
-// taken out of the pauses and a long animation keeps its pace. When drawing has left the
-// clock far behind, the pause starts the clock afresh instead: it is still seen in full, and
-// the pauses after it are not skipped to catch up.
 void WindowDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
-  programMicros_ = std::min(programMicros_ + micros, kLongestPause);
   auto now = Clock::now();
-  if (now - (clockStart_ + Micros(programMicros_)) > kCatchUpLimit) {
-    RestartProgramClock();
-    programMicros_ = micros;
-  }
-  const auto deadline = clockStart_ + Micros(programMicros_);
+  const Clock::time_point deadline{Micros(pacing_.Pause(micros, MicrosOf(now)))};
   while (now < deadline) {
     PresentIfDue(picture, now);
     PumpEvents();
     // F1 or F10 should not have to wait for the end of a long pause.
-    if (TrapKeyWaiting()) return;
+    if (keys_.HoldsTrapKey()) return;
     auto wake = deadline;
     if (NeedsPresent(picture)) wake = std::min(wake, nextFrame_);
     now = Clock::now();

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,7 +9,9 @@
 #include <vector>
 
 #include "frame/display.h"
+#include "frame/pacing_clock.h"
 #include "frame/raster.h"
+#include "frame/typed_keys.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -107,8 +108,6 @@ class WindowDisplay final : public frame::Display {
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void ToggleFullScreen();
-  void DeliverWaitingKeys(const KeySink& arrive);
-  bool TrapKeyWaiting() const;
 
   void SleepFor(std::int64_t micros, const frame::Raster& picture);
   void RestartProgramClock();
@@ -128,10 +127,8 @@ class WindowDisplay final : public frame::Display {
   Clock::time_point lastChange_{};
   int stepsToClockCheck_ = 0;
 
-  std::deque<std::string> keys_;
-
-  Clock::time_point clockStart_{};
-  std::int64_t programMicros_ = 0;
+  frame::TypedKeys keys_;
+  frame::PacingClock pacing_;
 };
 
 }  // namespace window

@@ -1,0 +1,33 @@
+#include "pacing_clock.h"
+
+#include <algorithm>
+
+namespace frame {
+namespace {
+
+constexpr std::int64_t kLongestPauseMicros = std::int64_t{365} * 24 * 3600 * 1000000;
+
+// How far behind its clock the program may fall before the clock starts again from now.
+constexpr std::int64_t kCatchUpLimitMicros = 50000;
+
+}  // namespace
+
+std::int64_t PacingClock::WholeUnits(std::int64_t units) const {
+  return std::clamp<std::int64_t>(units, 0, kLongestPauseMicros / delayUnitMicros_);
+}
+
+void PacingClock::Restart(std::int64_t now) {
+  start_ = now;
+  programMicros_ = 0;
+}
+
+std::int64_t PacingClock::Pause(std::int64_t micros, std::int64_t now) {
+  programMicros_ = std::min(programMicros_ + micros, kLongestPauseMicros);
+  if (now - (start_ + programMicros_) > kCatchUpLimitMicros) {
+    Restart(now);
+    programMicros_ = micros;
+  }
+  return start_ + programMicros_;
+}
+
+}  // namespace frame

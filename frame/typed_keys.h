@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "display.h"
+
+namespace frame {
+
+// The keys a backend that takes real key presses (the window, the browser page) has received
+// and not yet handed to the program, oldest first.
+class TypedKeys {
+ public:
+  void Push(std::string key) { keys_.push_back(std::move(key)); }
+  bool Empty() const { return keys_.empty(); }
+
+  std::string Pop() {
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+
+  // Hands every waiting key on. A trap's handler may come back here for the next key (F1
+  // waits for one), so each key leaves the queue before it is handed on.
+  void DeliverAll(const Display::KeySink& arrive) {
+    while (!keys_.empty()) arrive(Pop());
+  }
+
+  // F1 or F10 is waiting: a long pause should end so that its handler runs at once.
+  bool HoldsTrapKey() const {
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [](const std::string& key) { return key == kF1Key || key == kF10Key; });
+  }
+
+ private:
+  std::deque<std::string> keys_;
+};
+
+}  // namespace frame
