@@ -48,12 +48,12 @@ void DrawDiagramFrame(Eutectic& eutectic) {
   frame::LetterAxisTitle(screen, view, eutectic.names);
 }
 
-std::vector<PixelPoint> TraceBoundaries(Eutectic& eutectic, const TracePass& pass,
+std::vector<frame::Point> TraceBoundaries(Eutectic& eutectic, const TracePass& pass,
                                         const EutecticLine* isotherm) {
   const frame::DiagramScale& scale = eutectic.scale;
   const std::size_t count = pass.boundaries.size();
-  std::vector<PixelPoint> previous(count);
-  std::vector<PixelPoint> current(count);
+  std::vector<frame::Point> previous(count);
+  std::vector<frame::Point> current(count);
   for (float t = pass.tFrom; t <= pass.tTo; t += pass.step) {
     const bool atEutectic = isotherm != nullptr && t == eutectic.eutecticTemperature;
     if (atEutectic && isotherm->timing == IsothermTiming::beforeSegments) {

@@ -4,6 +4,7 @@
 
 #include "eutectic/catalogue.h"
 #include "eutectic/eutectic.h"
+#include "frame/point.h"
 
 namespace eutectic {
 
@@ -16,15 +17,10 @@ void DrawDiagramFrame(Eutectic& eutectic);
 // state.
 void DrawDiagram(Eutectic& eutectic, char letter);
 
-struct PixelPoint {
-  float x;
-  float y;
-};
-
 // Traces one pass of a diagram; `isotherm` is drawn when the pass reaches the eutectic
 // temperature (null when the isotherm is not drawn inside this pass). Returns the last point
 // of each boundary.
-std::vector<PixelPoint> TraceBoundaries(Eutectic& eutectic, const TracePass& pass,
-                                        const EutecticLine* isotherm);
+std::vector<frame::Point> TraceBoundaries(Eutectic& eutectic, const TracePass& pass,
+                                          const EutecticLine* isotherm);
 
 }  // namespace eutectic

@@ -5,6 +5,7 @@
 
 #include "frame/drawing_space.h"
 #include "frame/label.h"
+#include "frame/point.h"
 #include "frame/screen_services.h"
 #include "frame/stroke_font.h"
 
@@ -83,15 +84,8 @@ struct Fexal {
   int particleSize = 0;
 };
 
-// Virtual points of the microstructure window and its labels.
-struct Point {
-  float x;
-  float y;
-};
-
-struct Segment {
-  Point from;
-  Point to;
-};
+// The microstructure window and its labels are laid out in virtual points.
+using frame::Point;
+using frame::Segment;
 
 }  // namespace fexal

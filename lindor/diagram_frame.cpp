@@ -49,14 +49,14 @@ void DrawTemperatureLabels(Lindor& lindor, const std::array<std::string_view, 6>
   }
 }
 
-std::vector<PixelPoint> TracePass(Lindor& lindor, const TracePassSpec& pass) {
+std::vector<frame::Point> TracePass(Lindor& lindor, const TracePassSpec& pass) {
   const frame::DiagramScale& scale = lindor.scale;
   const auto pointAt = [&](float (*composition)(float), float t) {
-    return PixelPoint{frame::CompositionToX(scale, composition(t)),
+    return frame::Point{frame::CompositionToX(scale, composition(t)),
                       frame::TemperatureToY(scale, t)};
   };
-  std::vector<PixelPoint> previous(pass.curves.size());
-  std::vector<PixelPoint> current(pass.curves.size());
+  std::vector<frame::Point> previous(pass.curves.size());
+  std::vector<frame::Point> current(pass.curves.size());
   for (float t = pass.firstT; t <= pass.lastT; t += pass.step) {
     for (std::size_t i = 0; i < pass.curves.size(); ++i) {
       const Curve& curve = pass.curves[i];

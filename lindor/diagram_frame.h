@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/label.h"
+#include "frame/point.h"
 #include "lindor/lindor.h"
 
 namespace lindor {
@@ -52,13 +53,8 @@ struct TracePassSpec {
   std::span<const Isotherm> isotherms = {};
 };
 
-struct PixelPoint {
-  float x;
-  float y;
-};
-
 // Traces a pass; returns the last point of each curve.
-std::vector<PixelPoint> TracePass(Lindor& lindor, const TracePassSpec& pass);
+std::vector<frame::Point> TracePass(Lindor& lindor, const TracePassSpec& pass);
 
 // Draws diagram `letter` ("a" to "h") into the frame: labels, curves, isotherms, and the
 // invariant rows of the diagrams with invariant reactions.

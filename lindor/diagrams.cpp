@@ -299,7 +299,7 @@ void DrawMgSn(Lindor& lindor) {
                          frame::TemperatureToY(scale, 150.0f));
   TracePass(lindor, {150.0f, 561.0f, 1.0f, kMgSnPass1, kMgSnPass1Isotherms});
   TracePass(lindor, {561.0f, 700.0f, 1.0f, kMgSnPass2});
-  const std::vector<PixelPoint> top = TracePass(lindor, {700.0f, 772.0f, 1.0f, kMgSnPass3});
+  const std::vector<frame::Point> top = TracePass(lindor, {700.0f, 772.0f, 1.0f, kMgSnPass3});
   // The flat top of beta's melting point.
   const float topY = frame::TemperatureToY(scale, 772.0f);
   lindor.screen.DrawLine(top[0].x, topY, top[1].x, topY);

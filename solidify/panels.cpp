@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/drawing_space.h"
+#include "frame/point.h"
 #include "frame/program_frame.h"
 #include "frame/stroke_font.h"
 #include "solidify/cooling.h"
@@ -59,12 +60,7 @@ constexpr std::array<BoundaryPass, 3> kEutecticPasses{{
 }};
 // clang-format on
 
-struct PixelPoint {
-  float x;
-  float y;
-};
-
-PixelPoint BoundaryPoint(const Solidify& solidify, Boundary boundary, float t) {
+frame::Point BoundaryPoint(const Solidify& solidify, Boundary boundary, float t) {
   return {boundary(t) * solidify.pixelsPerPercent + solidify.xOrigin, TemperatureY(solidify, t)};
 }
 
@@ -72,11 +68,11 @@ PixelPoint BoundaryPoint(const Solidify& solidify, Boundary boundary, float t) {
 // temperature of a pass has no previous point and draws a single pixel.
 void TracePass(Solidify& solidify, const BoundaryPass& pass) {
   frame::ScreenServices& screen = solidify.screen;
-  PixelPoint previousFirst = BoundaryPoint(solidify, pass.first, pass.from);
-  PixelPoint previousSecond = BoundaryPoint(solidify, pass.second, pass.from);
+  frame::Point previousFirst = BoundaryPoint(solidify, pass.first, pass.from);
+  frame::Point previousSecond = BoundaryPoint(solidify, pass.second, pass.from);
   for (float t = pass.from; t <= pass.to; t += pass.step) {
-    const PixelPoint first = BoundaryPoint(solidify, pass.first, t);
-    const PixelPoint second = BoundaryPoint(solidify, pass.second, t);
+    const frame::Point first = BoundaryPoint(solidify, pass.first, t);
+    const frame::Point second = BoundaryPoint(solidify, pass.second, t);
     screen.DrawLine(previousFirst.x, previousFirst.y, first.x, first.y, frame::kForeground);
     screen.DrawLine(previousSecond.x, previousSecond.y, second.x, second.y, frame::kForeground);
     previousFirst = first;
