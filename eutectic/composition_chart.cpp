@@ -124,16 +124,7 @@ void FractionVsCompositionView(Eutectic& eutectic) {
   const AmountRows rows;
   frame::DrawAmountRowsFrame(screen, eutectic.view, eutectic.scale, eutectic.moves, rows);
 
-  frame::LetterText(screen, 375.0f, 22.0f, "Enter a temperature:");
-  const float t = frame::AskChartValue(screen, frame::ChartQuestion{.answerRow = 2,
-                                                                    .answerColumn = 69,
-                                                                    .retryX = 345.0f,
-                                                                    .retryY = 22.0f,
-                                                                    .erasingBlocks = 45,
-                                                                    .retryText = "Enter a valid temprature:",
-                                                                    .lowest = eutectic.scale.tMin,
-                                                                    .highest = eutectic.scale.tMax});
-  frame::MarkTemperature(screen, eutectic.view, eutectic.scale, t);
+  const float t = frame::AskChartTemperature(screen, eutectic.view, eutectic.scale);
   SweepCompositions(eutectic, rows, t);
 }
 

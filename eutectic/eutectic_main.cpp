@@ -9,6 +9,7 @@
 #include "eutectic/fraction_charts.h"
 #include "eutectic/phase_analysis.h"
 #include "eutectic/view_setup.h"
+#include "frame/diagram_view.h"
 #include "frame/program_frame.h"
 
 namespace eutectic {
@@ -43,13 +44,7 @@ std::string DiagramMenu(frame::ScreenServices& screen) {
 }
 
 std::string ViewMenu(frame::ScreenServices& screen) {
-  frame::FreshGraphicsScreen(screen);
-  for (std::string_view line :
-       {"", "Would you like to look at:", "", "1.  Phase Analysis", "",
-        "2.  Fraction Chart - Amount vs. Composition", "",
-        "3.  Fraction Chart - Amount vs. Temperature", ""}) {
-    screen.PrintText(line, true);
-  }
+  frame::ShowViewMenu(screen);
   return frame::ReadNumberChoice(screen, Program::eutectic);
 }
 

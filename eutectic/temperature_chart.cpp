@@ -175,16 +175,7 @@ void FractionVsTemperatureView(Eutectic& eutectic) {
                                 {.bottomScaleX = 375.0f, .topScaleX = 370.0f, .topScaleY = 7.0f,
                                  .titleX = 415.0f});
 
-  frame::LetterText(screen, 80.0f, 310.0f, "Enter a composition:");
-  const float c = frame::AskChartValue(screen, frame::ChartQuestion{.answerRow = 20,
-                                                                    .answerColumn = 32,
-                                                                    .retryX = 40.0f,
-                                                                    .retryY = 310.0f,
-                                                                    .erasingBlocks = 40,
-                                                                    .retryText = "Enter a valid composition:",
-                                                                    .lowest = 0.0f,
-                                                                    .highest = 100.0f});
-  frame::MarkComposition(screen, eutectic.view, eutectic.scale, c);
+  const float c = frame::AskChartComposition(screen, eutectic.view, eutectic.scale);
   SweepTemperatures(eutectic, columns, c);
 }
 

@@ -1,10 +1,68 @@
 #include "diagram_view.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "program_frame.h"
+
 namespace frame {
+
+// ---- The three views ------------------------------------------------------------------------
+
+void ShowViewMenu(ScreenServices& screen) {
+  FreshGraphicsScreen(screen);
+  for (std::string_view line :
+       {"", "Would you like to look at:", "", "1.  Phase Analysis", "",
+        "2.  Fraction Chart - Amount vs. Composition", "",
+        "3.  Fraction Chart - Amount vs. Temperature", ""}) {
+    screen.PrintText(line, true);
+  }
+}
+
+namespace {
+
+// Virtual values of the plot rectangle; view 1 leaves the right half of the screen to the
+// results table, view 2 puts the composition numbers below its chart, view 3 lowers the plot
+// beside its chart.
+struct ViewLayout {
+  std::string_view view;
+  float plotLeft;
+  float plotRight;
+  float plotTop;
+  float plotBottom;
+  float labelShift;
+  float axisLabelY;
+};
+
+// clang-format off
+constexpr std::array<ViewLayout, 3> kViewLayouts{{
+    // view  left   right   top    bottom  label shift  axis label y
+    {"1",    60.0f, 310.0f, 15.0f, 185.0f, 20.0f,       198.0f},
+    {"2",    80.0f, 330.0f, 15.0f, 185.0f,  0.0f,       328.0f},
+    {"3",    80.0f, 330.0f, 25.0f, 195.0f,  0.0f,       208.0f},
+}};
+// clang-format on
+
+}  // namespace
+
+ViewGeometry ViewGeometryOf(std::string_view viewChoice) {
+  const ViewLayout* layout = &kViewLayouts[0];
+  for (const ViewLayout& candidate : kViewLayouts) {
+    if (candidate.view == viewChoice) layout = &candidate;
+  }
+  ViewGeometry view;
+  view.plotLeft = ScaleX(layout->plotLeft);
+  view.plotRight = ScaleX(layout->plotRight);
+  view.plotTop = ScaleY(layout->plotTop);
+  view.plotBottom = ScaleY(layout->plotBottom);
+  view.labelShift = layout->labelShift;
+  view.axisLabelY = layout->axisLabelY;
+  view.gridStepX = (view.plotRight - view.plotLeft) / 10.0f;
+  view.gridStepY = (view.plotBottom - view.plotTop) / 10.0f;
+  return view;
+}
 
 // ---- The plot frame -------------------------------------------------------------------------
 
@@ -130,21 +188,6 @@ float ChartAnswerValue(std::string_view answer) {
     return value > 0.0 ? kInfinity : -kInfinity;
   }
   return static_cast<float>(value);
-}
-
-float AskChartValue(ScreenServices& screen, const ChartQuestion& question) {
-  for (;;) {
-    screen.MoveCursor(question.answerRow, question.answerColumn);
-    const std::string answer = screen.ReadAnswer("", false, false);
-    // Only the first character is checked: a minus sign or a blank passes, a letter does not.
-    if (!answer.empty() && static_cast<unsigned char>(answer.front()) <= '9') {
-      const float value = ChartAnswerValue(answer);
-      if (!(value < question.lowest || value > question.highest)) return value;
-    }
-    LetterAt(screen, question.retryX, question.retryY,
-             RepeatedGlyph(glyph::cursorBlock, question.erasingBlocks), kBackground);
-    LetterText(screen, question.retryX, question.retryY, question.retryText);
-  }
 }
 
 // ---- The questions of the phase analysis ---------------------------------------------------
@@ -277,15 +320,6 @@ void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
   LetterAt(screen, 20.0f, 325.0f, ComposeLabel({glyph::percent, glyph::space}));
 }
 
-void MarkTemperature(ScreenServices& screen, const ViewGeometry& view, const DiagramScale& scale,
-                     float t) {
-  const float y = TemperatureToY(scale, t);
-  for (float x = view.plotLeft + ScaleX(6.0f); x <= view.plotRight - ScaleX(10.0f);
-       x += view.gridStepX) {
-    screen.DrawLine(x, y - 1.0f, x + ScaleX(10.0f), y + 1.0f, kDefaultColour, BoxStyle::filled);
-  }
-}
-
 void DrawAmountColumnsFrame(ScreenServices& screen, const ViewGeometry& view,
                             const AmountColumns& columns, const AmountColumnsLettering& lettering) {
   for (float y = view.plotTop; y <= view.plotBottom; y += view.gridStepY) {
@@ -302,6 +336,64 @@ void DrawAmountColumnsFrame(ScreenServices& screen, const ViewGeometry& view,
   LetterAt(screen, lettering.titleX, view.axisLabelY + PixelStep(12.0f), Spell("Amount %"));
 }
 
+namespace {
+
+// The one number a fraction chart asks for: where its question is lettered, where the answer
+// is typed on the text grid, and where and how the request for a valid one is lettered when
+// the answer is refused (on the question's line, after wiping it with cursor blocks).
+struct ChartQuestion {
+  float questionX;  // virtual position of the question
+  float y;
+  std::string_view question;
+  int answerRow;
+  int answerColumn;
+  float retryX;
+  int erasingBlocks;
+  std::string_view retryText;
+};
+
+// Above the diagram, in the chart of amount against composition.
+constexpr ChartQuestion kTemperatureQuestion{
+    .questionX = 375.0f, .y = 22.0f, .question = "Enter a temperature:",
+    .answerRow = 2, .answerColumn = 69,
+    .retryX = 345.0f, .erasingBlocks = 45, .retryText = "Enter a valid temprature:"};
+
+// Under the diagram, beside the chart of amount against temperature.
+constexpr ChartQuestion kCompositionQuestion{
+    .questionX = 80.0f, .y = 310.0f, .question = "Enter a composition:",
+    .answerRow = 20, .answerColumn = 32,
+    .retryX = 40.0f, .erasingBlocks = 40, .retryText = "Enter a valid composition:"};
+
+// Letters the question, then reads answers until one whose first character is not beyond the
+// digits in the character set (a letter or a colon is; a digit, a point, a sign or a blank is
+// not) has a value from `lowest` to `highest`; returns that value, not rounded. The typed text
+// stays on the screen.
+float AskChartValue(ScreenServices& screen, const ChartQuestion& question, float lowest,
+                    float highest) {
+  LetterText(screen, question.questionX, question.y, question.question);
+  for (;;) {
+    screen.MoveCursor(question.answerRow, question.answerColumn);
+    const std::string answer = screen.ReadAnswer("", false, false);
+    // Only the first character is checked: a minus sign or a blank passes, a letter does not.
+    if (!answer.empty() && static_cast<unsigned char>(answer.front()) <= '9') {
+      const float value = ChartAnswerValue(answer);
+      if (!(value < lowest || value > highest)) return value;
+    }
+    LetterAt(screen, question.retryX, question.y,
+             RepeatedGlyph(glyph::cursorBlock, question.erasingBlocks), kBackground);
+    LetterText(screen, question.retryX, question.y, question.retryText);
+  }
+}
+
+void MarkTemperature(ScreenServices& screen, const ViewGeometry& view, const DiagramScale& scale,
+                     float t) {
+  const float y = TemperatureToY(scale, t);
+  for (float x = view.plotLeft + ScaleX(6.0f); x <= view.plotRight - ScaleX(10.0f);
+       x += view.gridStepX) {
+    screen.DrawLine(x, y - 1.0f, x + ScaleX(10.0f), y + 1.0f, kDefaultColour, BoxStyle::filled);
+  }
+}
+
 void MarkComposition(ScreenServices& screen, const ViewGeometry& view, const DiagramScale& scale,
                      float c) {
   const float x = CompositionToX(scale, c);
@@ -309,6 +401,23 @@ void MarkComposition(ScreenServices& screen, const ViewGeometry& view, const Dia
        y += view.gridStepY) {
     screen.DrawLine(x - 1.2f, y, x + 1.2f, y + ScaleY(10.0f), kDefaultColour, BoxStyle::filled);
   }
+}
+
+}  // namespace
+
+float AskChartTemperature(ScreenServices& screen, const ViewGeometry& view,
+                          const DiagramScale& scale) {
+  const float t = AskChartValue(screen, kTemperatureQuestion, scale.tMin, scale.tMax);
+  MarkTemperature(screen, view, scale, t);
+  return t;
+}
+
+float AskChartComposition(ScreenServices& screen, const ViewGeometry& view,
+                          const DiagramScale& scale) {
+  // Every diagram allows up to 100 %, Fe-C too, though its axis ends at 5 %.
+  const float c = AskChartValue(screen, kCompositionQuestion, 0.0f, 100.0f);
+  MarkComposition(screen, view, scale, c);
+  return c;
 }
 
 }  // namespace frame

@@ -24,6 +24,15 @@ struct ElementNames {
   Label rightName;
 };
 
+// ---- The three views ------------------------------------------------------------------------
+
+// The menu of the three views, on a fresh screen: phase analysis "1", amount against
+// composition "2", amount against temperature "3". The program reads the answer.
+void ShowViewMenu(ScreenServices& screen);
+
+// The plot rectangle and lettering shifts of view "1", "2" or "3"; any other answer is view 1.
+ViewGeometry ViewGeometryOf(std::string_view viewChoice);
+
 // ---- The plot frame -------------------------------------------------------------------------
 
 // The eleven horizontal grid lines from the top of the plot to its bottom.
@@ -77,25 +86,7 @@ struct AnalysisNumber {
 };
 AnalysisNumber CheckAnalysisNumber(std::string_view answer, bool isTemperature);
 
-// The one number a fraction chart asks for: where it is typed on the text grid, and where and
-// how the request for a valid one is lettered when the answer is refused.
-struct ChartQuestion {
-  int answerRow;
-  int answerColumn;
-  float retryX;  // virtual position of the request for a valid value
-  float retryY;
-  int erasingBlocks;  // cursor blocks that wipe the question line before the request
-  std::string_view retryText;
-  float lowest;  // the range the value must lie in
-  float highest;
-};
-
-// Reads answers until one whose first character is not beyond the digits in the character set
-// (a letter or a colon is; a digit, a point, a sign or a blank is not) has a value in the
-// question's range; returns that value, not rounded. The typed text stays on the screen.
-float AskChartValue(ScreenServices& screen, const ChartQuestion& question);
-
-// The value of a typed answer: leading blanks skipped, an optional sign, then digits up to the
+// The value of an answer typed to a fraction chart: leading blanks skipped, an optional sign, then digits up to the
 // second point or the first other character; an answer without digits is 0.
 float ChartAnswerValue(std::string_view answer);
 
@@ -160,9 +151,11 @@ void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
                          const DiagramScale& scale, const ScaledMoves& moves,
                          const AmountRows& rows);
 
-// The typed temperature marked across the diagram with ten-pixel dashes.
-void MarkTemperature(ScreenServices& screen, const ViewGeometry& view, const DiagramScale& scale,
-                     float t);
+// Asks for the temperature of the amount-against-composition chart, above the diagram, until
+// one lies in the diagram's range; marks it across the diagram with ten-pixel dashes and
+// returns it, not rounded.
+float AskChartTemperature(ScreenServices& screen, const ViewGeometry& view,
+                          const DiagramScale& scale);
 
 // The chart beside the diagram (amount against temperature), in pixels: five columns of 20 %.
 struct AmountColumns {
@@ -183,8 +176,10 @@ struct AmountColumnsLettering {
 void DrawAmountColumnsFrame(ScreenServices& screen, const ViewGeometry& view,
                             const AmountColumns& columns, const AmountColumnsLettering& lettering);
 
-// The typed alloy marked on the diagram with short dashes down its composition.
-void MarkComposition(ScreenServices& screen, const ViewGeometry& view, const DiagramScale& scale,
-                     float c);
+// Asks for the alloy of the amount-against-temperature chart, under the diagram, until its
+// composition lies from 0 to 100 %; marks it on the diagram with short dashes down its
+// composition and returns it, not rounded.
+float AskChartComposition(ScreenServices& screen, const ViewGeometry& view,
+                          const DiagramScale& scale);
 
 }  // namespace frame

@@ -149,16 +149,7 @@ void FractionChartByComposition(Lindor& lindor) {
   const AmountRows rows;
   frame::DrawAmountRowsFrame(lindor.screen, lindor.view, lindor.scale, lindor.moves, rows);
 
-  frame::LetterText(lindor.screen, 375.0f, 22.0f, "Enter a temperature:");
-  const float t = frame::AskChartValue(lindor.screen, frame::ChartQuestion{.answerRow = 2,
-                                                     .answerColumn = 69,
-                                                     .retryX = 345.0f,
-                                                     .retryY = 22.0f,
-                                                     .erasingBlocks = 45,
-                                                     .retryText = "Enter a valid temprature:",
-                                                     .lowest = lindor.scale.tMin,
-                                                     .highest = lindor.scale.tMax});
-  frame::MarkTemperature(lindor.screen, lindor.view, lindor.scale, t);
+  const float t = frame::AskChartTemperature(lindor.screen, lindor.view, lindor.scale);
   TraceAmounts(lindor, rows, t);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "frame/diagram_view.h"
 #include "frame/program_frame.h"
 #include "lindor/diagram_frame.h"
 #include "lindor/lindor.h"
@@ -42,13 +43,7 @@ void ShowDiagramMenu(frame::ScreenServices& screen) {
 }
 
 std::string ChooseView(frame::ScreenServices& screen) {
-  frame::FreshGraphicsScreen(screen);
-  for (std::string_view line :
-       {"", "Would you like to look at:", "", "1.  Phase Analysis", "",
-        "2.  Fraction Chart - Amount vs. Composition", "",
-        "3.  Fraction Chart - Amount vs. Temperature", ""}) {
-    screen.PrintText(line, true);
-  }
+  frame::ShowViewMenu(screen);
   return frame::ReadNumberChoice(screen, Program::lindor);
 }
 

@@ -279,17 +279,7 @@ void FractionChartByTemperature(Lindor& lindor) {
                                 {.bottomScaleX = 380.0f, .topScaleX = 380.0f, .topScaleY = 12.0f,
                                  .titleX = 428.0f});
 
-  frame::LetterText(lindor.screen, 80.0f, 310.0f, "Enter a composition:");
-  // Every diagram allows up to 100 %, Fe-C too, though its axis ends at 5 %.
-  const float c = frame::AskChartValue(lindor.screen, frame::ChartQuestion{.answerRow = 20,
-                                                     .answerColumn = 32,
-                                                     .retryX = 40.0f,
-                                                     .retryY = 310.0f,
-                                                     .erasingBlocks = 40,
-                                                     .retryText = "Enter a valid composition:",
-                                                     .lowest = 0.0f,
-                                                     .highest = 100.0f});
-  frame::MarkComposition(lindor.screen, lindor.view, lindor.scale, c);
+  const float c = frame::AskChartComposition(lindor.screen, lindor.view, lindor.scale);
   Sweeper(lindor, columns, c).Run();
 }
 

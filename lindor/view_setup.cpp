@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/drawing_space.h"
+#include "frame/diagram_view.h"
 #include "frame/stroke_font.h"
 
 namespace lindor {
@@ -41,41 +41,10 @@ const DiagramEntry& DiagramOf(std::string_view letter) {
 
 std::string_view DiagramMenuText(std::size_t index) { return kDiagrams[index].menuText; }
 
-// The plot rectangle and lettering shifts of the chosen view.
-frame::ViewGeometry ViewGeometryOf(std::string_view viewChoice) {
-  using frame::ScaleX;
-  using frame::ScaleY;
-  frame::ViewGeometry view;
-  view.plotRight = ScaleX(330.0f);
-  view.plotLeft = ScaleX(80.0f);
-  if (viewChoice == "3") {
-    view.plotBottom = ScaleY(195.0f);
-    view.plotTop = ScaleY(25.0f);
-    view.labelShift = 0.0f;
-    view.axisLabelY = 208.0f;
-  } else if (viewChoice == "2") {
-    view.plotBottom = ScaleY(185.0f);
-    view.plotTop = ScaleY(15.0f);
-    view.labelShift = 0.0f;
-    // Below the fraction chart that this view draws under the diagram.
-    view.axisLabelY = 328.0f;
-  } else {
-    view.plotBottom = ScaleY(185.0f);
-    view.plotTop = ScaleY(15.0f);
-    view.plotRight = ScaleX(310.0f);
-    view.plotLeft = ScaleX(60.0f);
-    view.labelShift = 20.0f;
-    view.axisLabelY = 198.0f;
-  }
-  view.gridStepX = (view.plotRight - view.plotLeft) / 10.0f;
-  view.gridStepY = (view.plotBottom - view.plotTop) / 10.0f;
-  return view;
-}
-
 void SetUpView(Lindor& lindor, std::string_view letter, std::string_view viewChoice) {
   lindor.diagramLetter = std::string(letter);
   lindor.viewChoice = std::string(viewChoice);
-  lindor.view = ViewGeometryOf(viewChoice);
+  lindor.view = frame::ViewGeometryOf(viewChoice);
   lindor.isOther = lindor.diagramLetter[0] > 'd' ? 1 : 0;
   if (lindor.isOther == 0) {
     InvariantRowAt(lindor, 1).invComposition = -1.0f;

@@ -11,9 +11,6 @@ namespace lindor {
 // The menu text of the diagram at `index` (0 for "a" ... 7 for "h").
 std::string_view DiagramMenuText(std::size_t index);
 
-// The plot rectangle and lettering shifts of view "1", "2" or "3".
-frame::ViewGeometry ViewGeometryOf(std::string_view viewChoice);
-
 // Sets up the run state for a chosen diagram and view: the geometry, the kind of diagram, the
 // element names, and a fresh first invariant row for the isomorphous diagrams.
 void SetUpView(Lindor& lindor, std::string_view letter, std::string_view viewChoice);

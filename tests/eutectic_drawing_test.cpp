@@ -50,7 +50,9 @@ TEST(EutecticDiagram, ViewsPlaceThePlotAndTheAxisLabels) {
                         {"2", 80, 330, 7.5f, 92.5f, 0, 328},
                         {"3", 80, 330, 12.5f, 97.5f, 0, 208}};
   for (const Case& c : cases) {
-    const frame::ViewGeometry view = ViewGeometryOf(c.view);
+    DrawnDiagram drawn;
+    SetUpView(drawn.eutectic(), "b", c.view);
+    const frame::ViewGeometry view = drawn.eutectic().view;
     EXPECT_EQ(view.plotLeft, c.left);
     EXPECT_EQ(view.plotRight, c.right);
     EXPECT_EQ(view.plotTop, c.top);
@@ -124,7 +126,7 @@ TEST(EutecticDiagram, BoundariesStopWhereTheirConditionsEnd) {
   Eutectic& eutectic = drawn.Draw('f', "1");
   const DiagramData& alSi = *DiagramOf('f').data;
   // Al-Si runs over odd temperatures from 577: its alpha boundaries end at 659, beta at 1421.
-  std::vector<PixelPoint> last = TraceBoundaries(eutectic, alSi.passes[1], nullptr);
+  std::vector<frame::Point> last = TraceBoundaries(eutectic, alSi.passes[1], nullptr);
   EXPECT_EQ(last[0].y, frame::TemperatureToY(eutectic.scale, 659.0f));
   EXPECT_EQ(last[1].y, frame::TemperatureToY(eutectic.scale, 659.0f));
   EXPECT_EQ(last[2].y, frame::TemperatureToY(eutectic.scale, 1421.0f));

@@ -37,7 +37,9 @@ TEST(LindorDiagram, ViewsPlaceThePlotAndTheAxisLabels) {
                         {"2", 80, 330, 7.5f, 92.5f, 328},
                         {"3", 80, 330, 12.5f, 97.5f, 208}};
   for (const Case& c : cases) {
-    const frame::ViewGeometry view = ViewGeometryOf(c.view);
+    DrawnDiagram drawn;
+    SetUpView(drawn.lindor(), "b", c.view);
+    const frame::ViewGeometry view = drawn.lindor().view;
     EXPECT_EQ(view.plotLeft, c.left);
     EXPECT_EQ(view.plotRight, c.right);
     EXPECT_EQ(view.plotTop, c.top);
@@ -99,7 +101,7 @@ TEST(LindorDiagram, PassInStepsOf3EndsAtTheLastStepWithinItsRange) {
   SetUpView(lindor, "g", "1");
   lindor.scale = frame::DiagramScale{60.0f, 92.5f, 2.5f, 0.085f, 200.0f, 1200.0f, 0, 0, 0};
   constexpr Curve kConstant[] = {{[](float) { return 10.0f; }}};
-  const std::vector<PixelPoint> last = TracePass(lindor, {631.0f, 1065.0f, 3.0f, kConstant});
+  const std::vector<frame::Point> last = TracePass(lindor, {631.0f, 1065.0f, 3.0f, kConstant});
   EXPECT_EQ(last[0].y, frame::TemperatureToY(lindor.scale, 1063.0f));
 }
 
