@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/drawing_space.h"
+#include "phase_analysis_test_support.h"
 #include "replay/scripted_run.h"
 
 namespace lindor {
@@ -12,42 +13,7 @@ namespace {
 using replay::RunResult;
 using replay::ScriptedRun;
 
-// Lindor run from its title screen: diagram `letter`, view 1, then `answers`.
-struct Analysed {
-  explicit Analysed(const std::string& letter, const std::string& answers)
-      : run(" " + letter + "{enter}1{enter}" + answers) {
-    result = run.Run(frame::Program::lindor);
-  }
-
-  // The text lettered along a pixel row of the results table (right of the diagram).
-  std::string TableRow(float virtualY) const {
-    const auto y = static_cast<std::int64_t>(frame::ScaleY(virtualY) + 0.5f);
-    std::string text;
-    for (const frame::LetteringEntry& entry : run.Screen().Lettering()) {
-      if (entry.drawn && entry.y == y && entry.x >= 300) text += entry.text;
-    }
-    return text;
-  }
-
-  // Everything lettered left of the table, in order: prompts and answers.
-  std::string Prompts() const {
-    std::string text;
-    for (const frame::LetteringEntry& entry : run.Screen().Lettering()) {
-      if (entry.drawn && entry.x < 300 && entry.y >= 130) text += entry.text;
-    }
-    return text;
-  }
-
-  bool ReachedEndOfView() const {
-    for (const frame::LetteringEntry& entry : run.Screen().Lettering()) {
-      if (entry.text.starts_with("Press ")) return true;
-    }
-    return false;
-  }
-
-  ScriptedRun run;
-  RunResult result;
-};
+using Analysed = phase_analysis_test::Analysed<frame::Program::lindor>;
 
 TEST(LindorAnalysis, FeCAt800And02GivesAlphaAndGammaByTheLeverRule) {
   const Analysed analysed("e", "800{enter}.2{enter}");
