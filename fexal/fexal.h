@@ -27,6 +27,10 @@ inline constexpr float gridBottom = 92.5f;       // ScaleY(185)
 inline constexpr float gridTop = 7.5f;           // ScaleY(15)
 inline constexpr float rowStep = (gridBottom - gridTop) / 10.0f;
 
+// The text row under the pictures: the pause hint of a simulation and the menu's request for
+// a valid choice.
+inline constexpr int messageRow = 21;
+
 // Size factors of the martensite needles.
 inline constexpr float yScale = frame::screenHeight / 400.0f;
 inline constexpr float xScale = frame::screenWidth / 640.0f;

@@ -6,6 +6,7 @@
 
 #include "fexal/fexal.h"
 #include "fexal/precipitation_hardening.h"
+#include "fexal/simulation_frame.h"
 #include "fexal/steel_runs.h"
 #include "frame/program_frame.h"
 
@@ -50,14 +51,11 @@ void ChooseAndRun(Fexal& fexal) {
   fexal.menuChoice = screen.ReadAnswer("Enter the number of your choice:", false, false);
   for (;;) {
     if (fexal.menuChoice == "8") frame::QuitToMenu(screen, Program::fexal);
+    PrepareSimulation(fexal);
     if (fexal.menuChoice == "1") {
-      fexal.boundaryColour = frame::kBackground;
-      fexal.gridRight = gridRightWide;
       RunPrecipitationHardening(fexal);
       return;
     }
-    fexal.boundaryColour = frame::kForeground;
-    fexal.gridRight = gridRightNarrow;
     if (const Simulation simulation = SteelSimulation(fexal.menuChoice)) {
       simulation(fexal);
       return;

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <functional>
+
 #include "fexal/fexal.h"
+#include "frame/label.h"
 
 namespace fexal {
+
+// Where the name of the window's phase stands, left of the window at the end of its pointer.
+inline constexpr Point phaseLabelAt{418, 300};
+
+// Letters the phase's name (gamma, M, alpha) at `phaseLabelAt`, or erases it in the background
+// colour.
+void LetterWindowPhase(Fexal& fexal, const frame::Label& name, int colour = frame::kDefaultColour);
 
 // The 13 grain-boundary lines of the microstructure window, in `boundaryColour`.
 void DrawWindowGrains(Fexal& fexal);
 
 // What a steel run does to its path at the start of growth step s (1 to 35).
-using GrowthStepAction = void (*)(Fexal& fexal, int s);
+using GrowthStepAction = std::function<void(Fexal& fexal, int s)>;
 // What a steel run does to its path at martensite temperature step t.
 using MartensiteStepAction = void (*)(Fexal& fexal, float t);
 

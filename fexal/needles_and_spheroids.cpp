@@ -195,8 +195,8 @@ void GrowMartensite(Fexal& fexal, MartensiteStepAction stepAction) {
   float t = 224.0f;
   for (; t >= 130.0f; t -= 16.0f, --n) {
     if (t == 192.0f) {
-      LetterAt(fexal.screen, 418.0f, 300.0f, glyph::gammaNoAdvance, frame::kBackground);
-      LetterAt(fexal.screen, 418.0f, 300.0f, glyph::M, frame::kForeground);
+      LetterWindowPhase(fexal, glyph::gammaNoAdvance, frame::kBackground);
+      LetterWindowPhase(fexal, glyph::M, frame::kForeground);
     }
     stepAction(fexal, t);
     for (const Needle& needle : kNeedles) DrawNeedle(fexal, needle, static_cast<float>(n));

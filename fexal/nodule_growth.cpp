@@ -7,6 +7,7 @@
 #include "fexal/microstructure.h"
 #include "fexal/simulation_frame.h"
 #include "frame/drawing_space.h"
+#include "frame/stroke_font.h"
 
 namespace fexal {
 
@@ -183,6 +184,10 @@ void DrawLamellae(Fexal& fexal, int k) {
 }
 
 }  // namespace
+
+void LetterWindowPhase(Fexal& fexal, const frame::Label& name, int colour) {
+  frame::LetterAt(fexal.screen, phaseLabelAt.x, phaseLabelAt.y, name, colour);
+}
 
 void DrawWindowGrains(Fexal& fexal) {
   for (const Segment& line : kGrainBoundaries) DrawVirtualLine(fexal, line, fexal.boundaryColour);

@@ -181,7 +181,7 @@ void RunPrecipitationHardening(Fexal& fexal) {
   screen.DrawLine(DiagramX(fexal, 96.7f), ScaleY(15.0f), DiagramX(fexal, 97.3f), ScaleY(185.0f),
                   frame::kForeground, frame::BoxStyle::filled);
   LetterTextAtPixel(fexal, gridLeft, ScaleY(300.0f), "precipitation hardening");
-  screen.MoveCursor(21, 1, false);
+  screen.MoveCursor(messageRow, 1, false);
   screen.PrintText(frame::pauseHint, true);
 
   // The light alloy with dark grain boundaries and four dark alpha particles.

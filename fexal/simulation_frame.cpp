@@ -43,6 +43,12 @@ void DrawCompositionAxis(Fexal& fexal) {
 
 }  // namespace
 
+void PrepareSimulation(Fexal& fexal) {
+  const bool alloy = IsPrecipitationHardening(fexal);
+  fexal.boundaryColour = alloy ? frame::kBackground : frame::kForeground;
+  fexal.gridRight = alloy ? gridRightWide : gridRightNarrow;
+}
+
 float DiagramX(const Fexal& fexal, float w) { return w * fexal.pixelsPerPercent + fexal.xOrigin; }
 
 float DiagramY(const Fexal& fexal, float t) {

@@ -7,6 +7,11 @@
 
 namespace fexal {
 
+// Sets up the run state for the simulation of `menuChoice`: the alloy of precipitation
+// hardening ("1") has dark grain boundaries and the grid of ten columns, the steel (every other
+// choice) light ones and the grid of nine.
+void PrepareSimulation(Fexal& fexal);
+
 // The frame every simulation starts with: the phase-diagram grid and its composition axis,
 // the empty time-temperature diagram and the double frame of the microstructure window. The
 // alloy of precipitation hardening ("1") and the steel (every other choice) differ in the

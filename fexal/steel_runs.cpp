@@ -4,6 +4,7 @@
 
 #include "fexal/steel_runs.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "fexal/iron_carbon_diagrams.h"
@@ -39,13 +40,41 @@ struct RunOpening {
   float startT;
 };
 
+// Quench and temper and spheroidizing have their title and hint one text row higher.
 // clang-format off
-constexpr RunOpening kFurnaceAnneal   {"BL1BD1", "furnace anneal of 1080 steel",    300, 21, 440, 775};
-constexpr RunOpening kNormalize       {"",       "normalize anneal of 1080 steel",  300, 21, 440, 800};
-constexpr RunOpening kMartemper       {"",       "martempering of 1080 steel",      300, 21, 430, 800};
-constexpr RunOpening kQuenchAndTemper {"",       "quench and temper of 1080 steel", 280, 20, 430, 800};
-constexpr RunOpening kSpheroidize     {"",       "spheroidizing of 1080 steel",     280, 20, 430, 800};
-constexpr RunOpening kAustemper       {"",       "austempering of 1080 steel",      300, 21, 440, 800};
+constexpr RunOpening kMartemper       {"", "martempering of 1080 steel",      300, messageRow,     430, 800};
+constexpr RunOpening kQuenchAndTemper {"", "quench and temper of 1080 steel", 280, messageRow - 1, 430, 800};
+constexpr RunOpening kSpheroidize     {"", "spheroidizing of 1080 steel",     280, messageRow - 1, 430, 800};
+constexpr RunOpening kAustemper       {"", "austempering of 1080 steel",      300, messageRow,     440, 800};
+// clang-format on
+
+// A stretch of the path along a run's cooling curve: from `from` down to `to` degrees by
+// `step`, each step followed by `delay` units.
+struct CoolingLeg {
+  float from;
+  float to;
+  float step;
+  std::int64_t delay;
+};
+
+// The two anneals: the path follows the cooling curve to where pearlite starts, the pearlite
+// grows as the cooling goes on, is named by its size, and the path goes on down.
+struct PearliteRun {
+  RunOpening opening;
+  float (*cooling)(float t);
+  CoolingLeg toPearlite;  // from the opening's start temperature
+  std::string_view sizeMove;
+  std::string_view size;
+  CoolingLeg afterLabel;
+};
+
+// clang-format off
+constexpr PearliteRun kFurnaceAnneal{
+    {"BL1BD1", "furnace anneal of 1080 steel",   300, messageRow, 440, 775}, FurnaceCooling,
+    {775, 685, 3, 700},  "",       "coarse", {650, 600, 2, 1000}};
+constexpr PearliteRun kNormalize{
+    {"",       "normalize anneal of 1080 steel", 300, messageRow, 440, 800}, NormalizeCooling,
+    {800, 655, 3, 500},  "BL1BD1", "fine",   {600, 550, 2, 1000}};
 // clang-format on
 
 // The quench of quench and temper has no delay; each step gets a short pause to be seen.
@@ -66,7 +95,7 @@ void OpenRun(Fexal& fexal, const RunOpening& opening) {
   screen.MoveCursor(opening.hintRow, 1, false);
   screen.PrintText(frame::pauseHint, true);
   DrawVirtualLine(fexal, {{460, 300}, {opening.pointerEnd, 300}}, frame::kForeground);
-  LetterAt(screen, 418.0f, 300.0f, glyph::gammaNoAdvance, frame::kForeground);
+  LetterWindowPhase(fexal, glyph::gammaNoAdvance, frame::kForeground);
   PlaceTemperatureArrow(fexal, opening.startT);
   StartPath(fexal);
 }
@@ -87,11 +116,22 @@ void Hold(Fexal& fexal, int count, std::int64_t delay) {
 void EraseGammaPointer(Fexal& fexal) {
   DrawVirtualLine(fexal, {{440, 300}, {448, 300}}, frame::kBackground);
   DrawVirtualLine(fexal, {{451, 300}, {460, 300}}, frame::kBackground);
-  LetterAt(fexal.screen, 418.0f, 300.0f, glyph::gammaNoAdvance, frame::kBackground);
+  LetterWindowPhase(fexal, glyph::gammaNoAdvance, frame::kBackground);
 }
 
 void DotAtPath(Fexal& fexal) {
   fexal.screen.PlotPoint(fexal.pathX, fexal.pathY, frame::kForeground);
+}
+
+// The path along the cooling curve, arrow following; returns the first temperature below the
+// leg, where the cooling goes on.
+float Cool(Fexal& fexal, float (*cooling)(float t), const CoolingLeg& leg) {
+  float t = leg.from;
+  for (; t >= leg.to; t -= leg.step) {
+    GoTo(fexal, CurveX(fexal, cooling(t)), t, true);
+    Delay(fexal, leg.delay);
+  }
+  return t;
 }
 
 // The cooling goes on during the growth of pearlite: five degrees every fifth step.
@@ -103,9 +143,6 @@ void CoolingGrowthStep(Fexal& fexal, int s, float (*cooling)(float t)) {
     GoTo(fexal, CurveX(fexal, cooling(fexal.pathT)), fexal.pathT, true);
   }
 }
-
-void FurnaceGrowthStep(Fexal& fexal, int s) { CoolingGrowthStep(fexal, s, FurnaceCooling); }
-void NormalizeGrowthStep(Fexal& fexal, int s) { CoolingGrowthStep(fexal, s, NormalizeCooling); }
 
 void AustemperGrowthStep(Fexal& fexal, int s) {
   if (s == 4) EraseGammaPointer(fexal);
@@ -119,13 +156,13 @@ void TemperingGrowthStep(Fexal& fexal, int s) {
   if (s % 2 == 0) ShiftBy(fexal, 1.0f);
   if (s == 17) {
     if (spheroidizing) {
-      LetterAt(fexal.screen, 418.0f, 300.0f, glyph::M, frame::kBackground);
-      LetterAt(fexal.screen, 418.0f, 300.0f, Move("BD2BL2") + glyph::alphaEndsHigh);
+      LetterWindowPhase(fexal, glyph::M, frame::kBackground);
+      LetterWindowPhase(fexal, Move("BD2BL2") + glyph::alphaEndsHigh);
     }
     DrawVirtualLine(fexal, {{450, 300}, {460, 300}}, frame::kBackground);
   }
   if (s == 30 && !spheroidizing) {
-    LetterAt(fexal.screen, 418.0f, 300.0f, glyph::M, frame::kBackground);
+    LetterWindowPhase(fexal, glyph::M, frame::kBackground);
     Letter(fexal, 345.0f, 295.0f, "BL2", "tempered");
     Letter(fexal, 345.0f, 295.0f + PixelStep(16.0f), "", "martensite");
   }
@@ -159,41 +196,18 @@ void QuenchTo240(Fexal& fexal) {
   }
 }
 
+void RunPearlite(Fexal& fexal, const PearliteRun& run) {
+  OpenRun(fexal, run.opening);
+  fexal.pathT = Cool(fexal, run.cooling, run.toPearlite);  // the growth goes on cooling from here
+  GrowNodules(fexal, [&run](Fexal& growing, int s) { CoolingGrowthStep(growing, s, run.cooling); });
+  LabelPearlite(fexal, run.sizeMove, run.size);
+  Cool(fexal, run.cooling, run.afterLabel);
+}
+
 }  // namespace
 
-void RunFurnaceAnneal(Fexal& fexal) {
-  OpenRun(fexal, kFurnaceAnneal);
-  float t = 775.0f;
-  for (; t >= 685.0f; t -= 3.0f) {
-    GoTo(fexal, CurveX(fexal, FurnaceCooling(t)), t, true);
-    Delay(fexal, 700);
-  }
-  fexal.pathT = t;  // the growth goes on cooling from here
-  GrowNodules(fexal, FurnaceGrowthStep);
-  LabelPearlite(fexal, "", "coarse");
-  for (int step = 650; step >= 600; step -= 2) {
-    const auto temperature = static_cast<float>(step);
-    GoTo(fexal, CurveX(fexal, FurnaceCooling(temperature)), temperature, true);
-    Delay(fexal, 1000);
-  }
-}
-
-void RunNormalize(Fexal& fexal) {
-  OpenRun(fexal, kNormalize);
-  float t = 800.0f;
-  for (; t >= 655.0f; t -= 3.0f) {
-    GoTo(fexal, CurveX(fexal, NormalizeCooling(t)), t, true);
-    Delay(fexal, 500);
-  }
-  fexal.pathT = t;
-  GrowNodules(fexal, NormalizeGrowthStep);
-  LabelPearlite(fexal, "BL1BD1", "fine");
-  for (int step = 600; step >= 550; step -= 2) {
-    const auto temperature = static_cast<float>(step);
-    GoTo(fexal, CurveX(fexal, NormalizeCooling(temperature)), temperature, true);
-    Delay(fexal, 1000);
-  }
-}
+void RunFurnaceAnneal(Fexal& fexal) { RunPearlite(fexal, kFurnaceAnneal); }
+void RunNormalize(Fexal& fexal) { RunPearlite(fexal, kNormalize); }
 
 void RunMartemper(Fexal& fexal) {
   OpenRun(fexal, kMartemper);

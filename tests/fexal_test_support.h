@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fexal/fexal.h"
+#include "fexal/simulation_frame.h"
 #include "frame/program_id.h"
 #include "frame/raster.h"
 #include "frame/screen_services.h"
@@ -24,9 +25,7 @@ class FexalScreen {
   explicit FexalScreen(std::string choice) : fexal_(run_.Screen()) {
     fexal_.moves = frame::BuildScaledMoves(frame::Program::fexal);
     fexal_.menuChoice = std::move(choice);
-    const bool alloy = fexal_.menuChoice == "1";
-    fexal_.boundaryColour = alloy ? frame::kBackground : frame::kForeground;
-    fexal_.gridRight = alloy ? fexal::gridRightWide : fexal::gridRightNarrow;
+    fexal::PrepareSimulation(fexal_);
   }
   fexal::Fexal& fexal() { return fexal_; }
   frame::ScreenServices& screen() { return run_.Screen(); }
