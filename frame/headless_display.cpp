@@ -29,11 +29,13 @@ bool HeadlessDisplay::CanStartProgram(std::string_view name) {
 
 void HeadlessDisplay::Delay(std::int64_t units, const Raster& picture) {
   units_ += units;
+  if (pauseWatcher_) pauseWatcher_(picture, units, 0);
   TimePassed(picture);
 }
 
 void HeadlessDisplay::PacedPause(const Raster& picture) {
   ++paced_;
+  if (pauseWatcher_) pauseWatcher_(picture, 0, 1);
   TimePassed(picture);
 }
 

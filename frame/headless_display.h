@@ -49,6 +49,13 @@ class HeadlessDisplay final : public Display {
   // From now on the run behaves as if `program` were not installed.
   void LeaveOut(std::string program) { missing_.push_back(std::move(program)); }
 
+  // Called at every pause with the picture shown during it and how long it lasts: `units`
+  // delay units, or one paced pause. It comes before the time limit is checked, so the pause
+  // that ends a run is among them.
+  using PauseWatcher =
+      std::function<void(const Raster& picture, std::int64_t units, std::int64_t paced)>;
+  void WatchPauses(PauseWatcher watcher) { pauseWatcher_ = std::move(watcher); }
+
   std::int64_t Units() const { return units_; }
   std::int64_t Paced() const { return paced_; }
   std::int64_t Time() const { return units_ + paced_; }
@@ -63,6 +70,7 @@ class HeadlessDisplay final : public Display {
   std::int64_t paced_ = 0;
   std::int64_t framesWritten_ = 0;
   std::vector<std::string> missing_;
+  PauseWatcher pauseWatcher_;
 };
 
 }  // namespace frame

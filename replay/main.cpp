@@ -13,19 +13,28 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/pacing_clock.h"
+#include "replay/animation_timing.h"
+#include "replay/gif_file.h"
 #include "replay/key_script.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
+#include "replay/whole_file.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
-    "[--zoom XxY] [--labels FILE] [--text FILE] [--frames DIR] [--every UNITS] "
-    "[--max-units N]";
+    "[--gif FILE] [--zoom XxY] [--black-on-white] [--speed X] [--labels FILE] [--text FILE] "
+    "[--frames DIR] [--every UNITS] [--max-units N]";
 
 #ifndef COURSEWORK_VERSION
 #define COURSEWORK_VERSION "unknown"
+#endif
+
+// The window's delay unit, so that an animation plays at the window's pace.
+#ifndef FRAME_DELAY_UNIT_US
+#define FRAME_DELAY_UNIT_US 1000
 #endif
 
 // What --help prints: the usage and every option.
@@ -43,11 +52,17 @@ constexpr std::string_view kHelp =
     "  --pbm FILE        the final screen as a 640 x 200 PBM (P4); 1 is a lit pixel\n"
     "  --png FILE        the final screen as a PNG, white on black, with the pixel's true\n"
     "                    proportions in its pHYs chunk\n"
-    "  --zoom XxY        integer zoom of the PNG pictures, for example 2x4 (default 1x1)\n"
+    "  --gif FILE        the run as an animated GIF that plays at the window's pace: each\n"
+    "                    picture held as long as the window holds it, the final screen 5 s\n"
+    "  --zoom XxY        integer zoom of the PNG, --frames and GIF pictures, for example\n"
+    "                    2x4 (default 1x1)\n"
+    "  --black-on-white  the PNG, --frames and GIF pictures dark on white, for printing\n"
+    "  --speed X         the GIF plays X times as fast, X from 0.25 to 8 (default 1)\n"
     "  --labels FILE     every label drawn, in order: '+ X Y TEXT' drawn, '- X Y TEXT' erased\n"
     "  --text FILE       the text grid: 25 lines of what was last printed in each row\n"
     "  --frames DIR      also DIR/frame-00001.png, ... every --every units of program time\n"
-    "  --every UNITS     spacing of --frames (default 100)\n"
+    "  --every UNITS     spacing of --frames (default 100); for --gif, at most one frame\n"
+    "                    for each UNITS of program time (default: every change)\n"
     "  --max-units N     stop when the program clock passes N units (default 100000000)\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the suite's version and exit\n"
@@ -61,13 +76,18 @@ struct Options {
   std::string keys;
   std::string pbm;
   std::string png;
-  replay::Zoom zoom;
+  std::string gif;
+  replay::PictureLook look;
+  double speed = 1;
   std::string labels;
   std::string text;
   std::string frames;
-  std::int64_t every = 100;
+  std::optional<std::int64_t> every;
   std::int64_t maxUnits = 100000000;
 };
+
+// The options that are given alone, without a value.
+bool IsFlag(std::string_view option) { return option == "--black-on-white"; }
 
 // A usage error: one line on stderr, exit status 2.
 struct UsageError {
@@ -94,7 +114,28 @@ replay::Zoom ParseZoom(std::string_view value) {
   return {static_cast<int>(zoomX), static_cast<int>(zoomY)};
 }
 
+// A decimal number such as 0.5 or 2 between the slowest and the fastest speed.
+double ParseSpeed(std::string_view value) {
+  constexpr double kSlowest = 0.25;
+  constexpr double kFastest = 8;
+  const UsageError error{"--speed needs a number from 0.25 to 8, such as 0.5 or 2, not '" +
+                         std::string(value) + "'"};
+  const bool decimal =
+      !value.empty() && value.find_first_not_of("0123456789.") == std::string_view::npos &&
+      value.find('.') == value.rfind('.') && value.front() != '.' && value.back() != '.';
+  if (!decimal) throw error;
+  double speed = 0;
+  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), speed);
+  if (failure != std::errc() || end != value.data() + value.size()) throw error;
+  if (speed < kSlowest || speed > kFastest) throw error;
+  return speed;
+}
+
 std::string ReadKeysFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw UsageError{"--keys-file '" + path + "' is a folder, not a file of keys"};
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw UsageError{"cannot read keys file '" + path + "'"};
   std::string keys;
@@ -116,13 +157,19 @@ Options ParseOptions(int argc, char** argv) {
   options.program = *program;
   for (int i = 2; i < argc; ++i) {
     const std::string_view option = argv[i];
+    if (option == "--black-on-white") {
+      options.look.ink = replay::Ink::blackOnWhite;
+      continue;
+    }
     if (i + 1 >= argc) throw UsageError{"option " + std::string(option) + " needs a value"};
     const std::string value = argv[++i];
     if (option == "--keys") options.keys += value;
     else if (option == "--keys-file") options.keys += ReadKeysFile(value);
     else if (option == "--pbm") options.pbm = value;
     else if (option == "--png") options.png = value;
-    else if (option == "--zoom") options.zoom = ParseZoom(value);
+    else if (option == "--gif") options.gif = value;
+    else if (option == "--zoom") options.look.zoom = ParseZoom(value);
+    else if (option == "--speed") options.speed = ParseSpeed(value);
     else if (option == "--labels") options.labels = value;
     else if (option == "--text") options.text = value;
     else if (option == "--frames") options.frames = value;
@@ -136,17 +183,25 @@ Options ParseOptions(int argc, char** argv) {
 // --help, -h or --version where the program or an option is named, if one is; these are
 // answered before anything else is read.
 std::string_view InformationAsked(int argc, char** argv) {
-  for (int i = 1; i < argc; i += i == 1 ? 1 : 2) {
+  for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h" || argument == "--version") return argument;
+    if (i > 1 && !IsFlag(argument)) ++i;  // its value
   }
   return {};
 }
 
+// Writes one output file whole, or says in one line on stderr why it could not.
+bool WriteOutput(const std::string& path, const replay::FileFiller& fill) {
+  const std::optional<std::string> failure = replay::WriteWholeFile(path, fill);
+  if (failure) std::cerr << "replay: cannot write '" << path << "': " << *failure << '\n';
+  return !failure;
+}
+
 bool WriteText(const std::string& path, const std::string& contents) {
-  std::ofstream file(path, std::ios::binary);
-  file << contents;
-  return static_cast<bool>(file.flush());
+  return WriteOutput(path, [&](std::FILE* file) {
+    return std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+  });
 }
 
 std::string TextGridLines(const frame::TextGrid& grid) {
@@ -164,24 +219,49 @@ std::string LetteringLines(const std::vector<frame::LetteringEntry>& entries) {
   return lines.str();
 }
 
-// Writes what was asked for; false (with one line on stderr) when a file cannot be written.
-bool WriteOutputs(const Options& options, replay::ScriptedRun& run) {
+// The animation of a run as it goes: the frame timeline feeds the GIF.
+struct GifRecording {
+  replay::GifAnimation gif;
+  replay::FrameTimeline timeline;
+
+  explicit GifRecording(const Options& options)
+      : gif(options.look),
+        timeline(replay::AnimationPace{FRAME_DELAY_UNIT_US, frame::PacingClock::kPacedPauseMicros,
+                                       options.speed, options.every.value_or(0)},
+                 [this](const frame::Raster& picture, std::int64_t hundredths) {
+                   gif.AddFrame(picture, hundredths);
+                 }) {}
+};
+
+bool WriteGif(const std::string& path, GifRecording& recording, const frame::Raster& last) {
+  recording.timeline.Finish(last);
+  if (!recording.gif.Finish()) {
+    std::cerr << "replay: cannot write '" << path << "': the animation could not be encoded\n";
+    return false;
+  }
+  const std::vector<unsigned char>& bytes = recording.gif.Bytes();
+  return WriteOutput(path, [&](std::FILE* file) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  });
+}
+
+// Writes what was asked for; false (with one line on stderr for each file) when a file cannot
+// be written.
+bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording* recording) {
   const frame::ScreenServices& screen = run.Screen();
-  const auto check = [](bool written, const std::string& path) {
-    if (!written) std::cerr << "replay: cannot write '" << path << "'\n";
-    return written;
-  };
+  const frame::Raster& picture = screen.Picture();
   bool ok = true;
-  if (!options.pbm.empty()) ok &= check(replay::WritePbm(options.pbm, screen.Picture()), options.pbm);
+  if (!options.pbm.empty()) {
+    ok &= WriteOutput(options.pbm, [&](std::FILE* file) { return replay::WritePbm(file, picture); });
+  }
   if (!options.png.empty()) {
-    ok &= check(replay::WritePng(options.png, screen.Picture(), options.zoom), options.png);
+    ok &= WriteOutput(options.png, [&](std::FILE* file) {
+      return replay::WritePng(file, picture, options.look);
+    });
   }
-  if (!options.text.empty()) {
-    ok &= check(WriteText(options.text, TextGridLines(screen.Text())), options.text);
-  }
-  if (!options.labels.empty()) {
-    ok &= check(WriteText(options.labels, LetteringLines(screen.Lettering())), options.labels);
-  }
+  if (recording != nullptr) ok &= WriteGif(options.gif, *recording, picture);
+  if (!options.text.empty()) ok &= WriteText(options.text, TextGridLines(screen.Text()));
+  if (!options.labels.empty()) ok &= WriteText(options.labels, LetteringLines(screen.Lettering()));
   return ok;
 }
 
@@ -191,26 +271,35 @@ int Replay(const Options& options) {
 
   frame::HeadlessOptions headless;
   headless.maxUnits = options.maxUnits;
-  headless.frameEvery = options.every;
+  headless.frameEvery = options.every.value_or(100);
   int frameNumber = 0;
   bool framesOk = true;
   if (!options.frames.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.frames, error);
     headless.frame = [&](const frame::Raster& picture) {
+      if (!framesOk) return;
       std::array<char, 32> name{};
       std::snprintf(name.data(), name.size(), "frame-%05d.png", ++frameNumber);
       const std::string path = (std::filesystem::path(options.frames) / name.data()).string();
-      if (framesOk && !replay::WritePng(path, picture, options.zoom)) {
-        std::cerr << "replay: cannot write '" << path << "'\n";
-        framesOk = false;
-      }
+      framesOk = WriteOutput(path, [&](std::FILE* file) {
+        return replay::WritePng(file, picture, options.look);
+      });
     };
   }
   replay::ScriptedRun run(script.keys, std::move(headless));
   run.Screen().RecordLettering(!options.labels.empty());
+  std::optional<GifRecording> recording;
+  if (!options.gif.empty()) {
+    recording.emplace(options);
+    run.Backend().WatchPauses(
+        [&timeline = recording->timeline](const frame::Raster& picture, std::int64_t units,
+                                          std::int64_t paced) {
+          timeline.Pause(picture, units, paced);
+        });
+  }
   const replay::RunResult result = run.Run(options.program);
-  const bool written = WriteOutputs(options, run);
+  const bool written = WriteOutputs(options, run, recording ? &*recording : nullptr);
   std::cout << replay::SummaryLine(result) << '\n';
   return written && framesOk ? 0 : 1;
 }

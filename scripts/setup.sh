@@ -2,11 +2,11 @@
 # configures and builds a build directory. Source it; do not run it.
 
 # The Debian packages the build and the tests need: the compiler and CMake, SDL2 for the
-# window, libpng for the runner's pictures, GoogleTest and Google Benchmark, and Xvfb with
-# xdotool for the tests that open a real window.
+# window, libpng and giflib for the runner's pictures and animations, GoogleTest and Google
+# Benchmark, and Xvfb with xdotool for the tests that open a real window.
 coursework_packages=(
   cmake g++ make
-  libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libpng-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool
 )
 

@@ -8,7 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "frame/pacing_clock.h"
 #include "frame/program_frame.h"
+#include "gif_reading.h"
 #include "replay/key_script.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
@@ -168,13 +170,15 @@ TEST_F(ReplayCommand, RunsTheMenuToTheProgramItStartsOrToTheExit) {
 }
 
 TEST_F(ReplayCommand, HelpListsEveryOptionAndVersionIsTheSuites) {
-  for (const char* asked : {"--help", "-h", "lindor --help", "lindor --keys x -h"}) {
+  for (const char* asked :
+       {"--help", "-h", "lindor --help", "lindor --keys x -h", "lindor --black-on-white -h"}) {
     std::string output;
     EXPECT_EQ(Run(asked, &output), 0) << asked;
     EXPECT_TRUE(output.starts_with("usage: replay PROGRAM")) << asked;
     for (const char* option : {"--keys ", "--keys-file ", "--pbm ", "--png ", "--zoom ",
                                "--labels ", "--text ", "--frames ", "--every ", "--max-units ",
-                               "--help ", "--version ", "menu"}) {
+                               "--gif ", "--speed ", "--black-on-white ", "--help ",
+                               "--version ", "menu"}) {
       EXPECT_NE(output.find(option), std::string::npos) << asked << ": " << option;
     }
   }
@@ -186,10 +190,20 @@ TEST_F(ReplayCommand, HelpListsEveryOptionAndVersionIsTheSuites) {
 TEST_F(ReplayCommand, UsageErrorsExit2WithOneLine) {
   for (const char* arguments :
        {"", "nosuch", "lindor --keys {bogus}", "lindor --keys-file /nonexistent/keys",
-        "lindor --zoom 0x3", "lindor --every", "lindor --frobnicate 1", "lindor --max-units -4"}) {
+        "lindor --zoom 0x3", "lindor --every", "lindor --frobnicate 1", "lindor --max-units -4",
+        "lindor --keys-file /", "lindor --speed 0.2", "lindor --speed 8.5", "lindor --speed fast",
+        "lindor --speed 1e0", "lindor --speed .5", "lindor --speed ''", "lindor --speed -1",
+        "lindor --gif"}) {
     std::string output;
     EXPECT_EQ(Run(arguments, &output), 2) << arguments;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << arguments << ": " << output;
+    EXPECT_EQ(output.find("internal failure"), std::string::npos) << arguments << ": " << output;
+  }
+  std::string output;
+  EXPECT_EQ(Run("lindor --keys-file /tmp", &output), 2);
+  EXPECT_EQ(output, "replay: --keys-file '/tmp' is a folder, not a file of keys\n");
+  for (const char* speed : {"0.25", "8", "1.5", "4"}) {
+    EXPECT_EQ(Run(std::string("lindor --speed ") + speed), 0) << speed;
   }
 }
 
@@ -203,6 +217,203 @@ TEST_F(ReplayCommand, WritesTheTextGridAsExactly25Lines) {
   EXPECT_EQ(lines[13], std::string(22, ' ') + "*          TORVANEX          *");
   EXPECT_EQ(lines[24], "");
   std::filesystem::remove(path);
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A PBM of the runner as one byte a pixel, 255 lit, as a GIF of the default colours shows it.
+std::vector<unsigned char> LitPixelsOfPbm(const std::string& path) {
+  const std::string contents = ReadWhole(path);
+  const std::string header = "P4\n640 200\n";
+  std::vector<unsigned char> pixels;
+  if (contents.size() != header.size() + 80u * 200u) return pixels;
+  for (std::size_t i = header.size(); i < contents.size(); ++i) {
+    for (int bit = 7; bit >= 0; --bit) {
+      pixels.push_back(((static_cast<unsigned char>(contents[i]) >> bit) & 1) != 0 ? 255 : 0);
+    }
+  }
+  return pixels;
+}
+
+// The rectangle of the pixels that differ between two screens of `width`.
+std::vector<int> ChangedRectangle(const std::vector<unsigned char>& before,
+                                  const std::vector<unsigned char>& after, int width) {
+  int left = width, top = 1 << 20, right = -1, bottom = -1;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (before[i] == after[i]) continue;
+    const int x = static_cast<int>(i) % width;
+    const int y = static_cast<int>(i) / width;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  if (right < 0) return {1, 1};  // nothing changed: one pixel anywhere, to hold the picture
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+struct EndLine {
+  std::int64_t units = -1;
+  std::int64_t paced = -1;
+};
+
+EndLine EndLineOf(const std::string& output) {
+  EndLine end;
+  const std::size_t units = output.find("units: ");
+  const std::size_t paced = output.find("paced: ");
+  if (units != std::string::npos) end.units = std::stoll(output.substr(units + 7));
+  if (paced != std::string::npos) end.paced = std::stoll(output.substr(paced + 7));
+  return end;
+}
+
+TEST_F(ReplayCommand, GifPlaysTheRunAtTheWindowsPaceAndEndsOnTheFinalScreen) {
+  const std::string keys = "solidify --keys ' 3{enter}'";
+  const std::string pbm = Temporary("final.pbm");
+  const std::string menuPbm = Temporary("menu.pbm");
+  ASSERT_EQ(Run("solidify --keys ' ' --pbm " + menuPbm), 0);
+  struct Speed {
+    const char* option;
+    double factor;
+  };
+  for (const Speed speed : {Speed{"", 1}, Speed{" --speed 4", 4}, Speed{" --speed 0.5", 0.5}}) {
+    const std::string gifPath = Temporary("run.gif");
+    std::string output;
+    ASSERT_EQ(Run(keys + speed.option + " --gif " + gifPath + " --pbm " + pbm, &output), 0);
+    const EndLine end = EndLineOf(output);
+    EXPECT_EQ(output, "ended: waiting; units: 75000; paced: 675\n") << speed.option;
+    const ReadGif gif = ReadGifFile(gifPath);
+    ASSERT_EQ(gif.signature, "GIF89a");
+    EXPECT_TRUE(gif.loops);
+    ASSERT_GT(gif.frames.size(), 100u) << speed.option;
+
+    // The delays but the last add up to the window's time: its delay units and paced pauses.
+    const double windowHundredths =
+        static_cast<double>(end.units * FRAME_DELAY_UNIT_US +
+                            end.paced * frame::PacingClock::kPacedPauseMicros) /
+        10000.0 / speed.factor;
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i + 1 < gif.frames.size(); ++i) {
+      sum += gif.frames[i].hundredths;
+      EXPECT_GE(gif.frames[i].hundredths, 2) << speed.option << " frame " << i;
+    }
+    EXPECT_NEAR(static_cast<double>(sum), windowHundredths, 1.0) << speed.option;
+    EXPECT_EQ(gif.frames.back().hundredths, 500) << speed.option;
+
+    // Each frame holds only what changed; the last is the final screen, pixel for pixel.
+    std::vector<unsigned char> before(gif.frames[0].screen.size(), 0);
+    for (std::size_t i = 1; i < gif.frames.size(); ++i) {
+      const GifFrame& frame = gif.frames[i];
+      const std::vector<int> changed =
+          ChangedRectangle(gif.frames[i - 1].screen, frame.screen, gif.width);
+      const std::vector<int> stored =
+          changed.size() == 2 ? std::vector<int>{frame.width, frame.height}
+                              : std::vector<int>{frame.left, frame.top, frame.width, frame.height};
+      EXPECT_EQ(stored, changed) << speed.option << " frame " << i;
+    }
+    EXPECT_EQ(gif.frames.back().screen, LitPixelsOfPbm(pbm)) << speed.option;
+    // The title and the menu wait for a key, so they last no time and are never a frame.
+    EXPECT_NE(gif.frames.front().screen, LitPixelsOfPbm(menuPbm));
+    std::filesystem::remove(gifPath);
+  }
+  std::filesystem::remove(pbm);
+  std::filesystem::remove(menuPbm);
+}
+
+TEST_F(ReplayCommand, GifIsZoomedAndAtMostOneFrameForEachStretchOfEvery) {
+  const std::string pbm = Temporary("final.pbm");
+  const std::string gifPath = Temporary("zoomed.gif");
+  ASSERT_EQ(Run("solidify --keys ' 3{enter}' --zoom 2x3 --every 5000 --gif " + gifPath +
+                " --pbm " + pbm),
+            0);
+  const ReadGif gif = ReadGifFile(gifPath);
+  EXPECT_EQ(gif.width, 1280);
+  EXPECT_EQ(gif.height, 600);
+  // 75000 units and 675 paced pauses of program time: at most one frame for each 5000.
+  EXPECT_LE(gif.frames.size(), (75000u + 675u) / 5000u + 2u);
+  ASSERT_FALSE(gif.frames.empty());
+  const std::vector<unsigned char> final = LitPixelsOfPbm(pbm);
+  std::vector<unsigned char> zoomed;
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 1280; ++x) zoomed.push_back(final[static_cast<std::size_t>(y / 3 * 640 + x / 2)]);
+  }
+  EXPECT_EQ(gif.frames.back().screen, zoomed);
+  std::filesystem::remove(gifPath);
+  std::filesystem::remove(pbm);
+}
+
+// Grey pixels of a PNG, and its pHYs counts.
+struct PngRead {
+  std::vector<png_byte> pixels;
+  png_uint_32 perUnitX = 0;
+  png_uint_32 perUnitY = 0;
+};
+
+PngRead ReadPng(const std::string& path) {
+  PngRead read;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return read;
+  image.format = PNG_FORMAT_GRAY;
+  read.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, read.pixels.data(), 0, nullptr)) return {};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_read_info(png, info);
+  int unit = 0;
+  png_get_pHYs(png, info, &read.perUnitX, &read.perUnitY, &unit);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return read;
+}
+
+std::vector<unsigned char> Inverted(std::vector<unsigned char> pixels) {
+  for (unsigned char& pixel : pixels) pixel = static_cast<unsigned char>(255 - pixel);
+  return pixels;
+}
+
+TEST_F(ReplayCommand, BlackOnWhiteIsTheExactInverseInEveryPicture) {
+  const std::string run = "solidify --keys ' 3{enter}' --zoom 2x4 --every 30000";
+  struct Pictures {
+    std::string png;
+    std::string gif;
+    std::string frames;
+  };
+  const Pictures screen{Temporary("screen.png"), Temporary("screen.gif"), Temporary("screen")};
+  const Pictures paper{Temporary("paper.png"), Temporary("paper.gif"), Temporary("paper")};
+  for (const auto& [pictures, option] : {std::pair{screen, ""}, std::pair{paper, " --black-on-white"}}) {
+    ASSERT_EQ(Run(run + option + " --png " + pictures.png + " --gif " + pictures.gif +
+                  " --frames " + pictures.frames),
+              0);
+  }
+  const PngRead screenPng = ReadPng(screen.png);
+  const PngRead paperPng = ReadPng(paper.png);
+  ASSERT_EQ(screenPng.pixels.size(), 1280u * 800u);
+  EXPECT_EQ(paperPng.pixels, Inverted(screenPng.pixels));
+  EXPECT_EQ(std::pair(paperPng.perUnitX, paperPng.perUnitY), std::pair(22u, 20u));
+
+  const ReadGif screenGif = ReadGifFile(screen.gif);
+  const ReadGif paperGif = ReadGifFile(paper.gif);
+  ASSERT_EQ(paperGif.frames.size(), screenGif.frames.size());
+  ASSERT_FALSE(screenGif.frames.empty());
+  for (std::size_t i = 0; i < screenGif.frames.size(); ++i) {
+    EXPECT_EQ(paperGif.frames[i].screen, Inverted(screenGif.frames[i].screen)) << "frame " << i;
+  }
+  EXPECT_EQ(paperGif.aspectByte, screenGif.aspectByte);
+
+  const std::string frame = "/frame-00002.png";
+  const PngRead screenFrame = ReadPng(screen.frames + frame);
+  ASSERT_EQ(screenFrame.pixels.size(), 1280u * 800u);
+  EXPECT_EQ(ReadPng(paper.frames + frame).pixels, Inverted(screenFrame.pixels));
+  for (const Pictures& pictures : {screen, paper}) {
+    std::filesystem::remove(pictures.png);
+    std::filesystem::remove(pictures.gif);
+    std::filesystem::remove_all(pictures.frames);
+  }
 }
 
 }  // namespace
