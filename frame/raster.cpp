@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "stroke_walk.h"
+
 namespace frame {
 namespace {
 
@@ -25,29 +27,6 @@ constexpr double kFarOutside = 268435456.0;  // 2^28
 
 // An arc is drawn as a chain of points closer together than a pixel; no arc needs more.
 constexpr double kMostArcPoints = 65536.0;
-
-struct Step {
-  int dx;
-  int dy;
-};
-
-std::optional<Step> DirectionOf(char command) {
-  switch (command) {
-    case 'U': return Step{0, -1};
-    case 'D': return Step{0, 1};
-    case 'L': return Step{-1, 0};
-    case 'R': return Step{1, 0};
-    case 'E': return Step{1, -1};
-    case 'F': return Step{1, 1};
-    case 'G': return Step{-1, 1};
-    case 'H': return Step{-1, -1};
-    default: return std::nullopt;
-  }
-}
-
-}  // namespace
-
-namespace {
 
 // floor(v + 0.5) of a value within the far bounds, without a library call: truncate, then
 // step down for negative fractions.
@@ -185,45 +164,9 @@ void Raster::DrawEllipseArc(double cx, double cy, double rx, double ry, double s
 
 void Raster::DrawStrokes(std::string_view commands, std::int64_t& penX, std::int64_t& penY,
                          bool lit) {
-  std::size_t i = 0;
-  const auto skipBlanks = [&] {
-    while (i < commands.size() && commands[i] == ' ') ++i;
-  };
-  while (i < commands.size()) {
-    bool draw = true;
-    bool comeBack = false;
-    skipBlanks();
-    if (i < commands.size() && commands[i] == 'B') {
-      draw = false;
-      ++i;
-      skipBlanks();
-    }
-    if (i < commands.size() && commands[i] == 'N') {
-      comeBack = true;
-      ++i;
-      skipBlanks();
-    }
-    if (i >= commands.size()) break;
-    const std::optional<Step> step = DirectionOf(commands[i++]);
-    skipBlanks();
-    std::int64_t count = 1;
-    if (i < commands.size() && commands[i] >= '0' && commands[i] <= '9') {
-      count = 0;
-      while (i < commands.size() && commands[i] >= '0' && commands[i] <= '9') {
-        count = std::min<std::int64_t>(count * 10 + (commands[i] - '0'), 1 << 28);
-        ++i;
-        skipBlanks();
-      }
-    }
-    if (!step) continue;  // not a stroke command: skipped with its count
-    const std::int64_t toX = std::clamp<std::int64_t>(penX + step->dx * count, -(1 << 28), 1 << 28);
-    const std::int64_t toY = std::clamp<std::int64_t>(penY + step->dy * count, -(1 << 28), 1 << 28);
-    if (draw) DrawLine(penX, penY, toX, toY, lit);
-    if (!comeBack) {
-      penX = toX;
-      penY = toY;
-    }
-  }
+  WalkStrokes(commands, penX, penY, [&](const PenMove& move) {
+    if (move.draws) DrawLine(move.fromX, move.fromY, move.toX, move.toY, lit);
+  });
 }
 
 void Raster::ScrollUp(int rows) {

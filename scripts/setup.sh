@@ -10,6 +10,10 @@ coursework_packages=(
   xvfb xdotool
 )
 
+# The Debian package (scripts/package): dpkg-shlibdeps for its dependencies, and the checks
+# a distribution runs on it.
+coursework_package_packages=(dpkg-dev lintian desktop-file-utils appstream)
+
 # The web build (emscripten; python3 serves the page for a look) and its browser tests
 # (Debian's Chromium, driven from node by playwright-core from npm).
 coursework_web_build_packages=(emscripten python3)
