@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "replay/key_script.h"
+#include "frame/backend/key_notation.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
+#include "suite/program_list.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ constexpr std::string_view kUsage =
 #define COURSEWORK_VERSION "unknown"
 #endif
 
-// What --help prints: the usage and every option.
-constexpr std::string_view kHelp =
+// What --help prints after the usage: what replay does, the programs (named from the suite's
+// list) and every option.
+constexpr std::string_view kHelpIntro =
     "Runs one program of the metallurgy coursework suite with scripted keys, without a window,\n"
-    "and saves what the screen shows.\n"
-    "\n"
-    "PROGRAM is lindor, eutectic, fexal, solidify or the suite's menu.\n"
-    "\n"
+    "and saves what the screen shows.\n";
+
+constexpr std::string_view kHelpOptions =
     "  --keys TEXT       the keys to type: each character is a key, except {enter},\n"
     "                    {backspace}, {esc}, {tab}, {f1} to {f12}, {up}, {down}, {left},\n"
     "                    {right} and {lbrace}; {at N} makes the next key arrive at program\n"
@@ -110,8 +111,8 @@ Options ParseOptions(int argc, char** argv) {
   Options options;
   const std::optional<replay::ProgramBody> program = replay::ProgramBodyNamed(argv[1]);
   if (!program) {
-    throw UsageError{"unknown program '" + std::string(argv[1]) +
-                     "' (lindor, eutectic, fexal, solidify or menu)"};
+    throw UsageError{"unknown program '" + std::string(argv[1]) + "' (" +
+                     suite::ProgramNamesOr("menu") + ")"};
   }
   options.program = *program;
   for (int i = 2; i < argc; ++i) {
@@ -186,7 +187,7 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run) {
 }
 
 int Replay(const Options& options) {
-  const replay::KeyScript script = replay::ParseKeyScript(options.keys);
+  const frame::KeyScript script = frame::ParseKeyScript(options.keys);
   if (!script.error.empty()) throw UsageError{script.error};
 
   frame::HeadlessOptions headless;
@@ -220,7 +221,10 @@ int Replay(const Options& options) {
 int main(int argc, char** argv) {
   const std::string_view asked = InformationAsked(argc, argv);
   if (asked == "--help" || asked == "-h") {
-    std::cout << kUsage << "\n\n" << kHelp;
+    std::cout << kUsage << "\n\n"
+              << kHelpIntro << "\nPROGRAM is " << suite::ProgramNamesOr("the suite's menu")
+              << ".\n\n"
+              << kHelpOptions;
     return 0;
   }
   if (asked == "--version") {

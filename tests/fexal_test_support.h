@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fexal/fexal.h"
-#include "frame/program_id.h"
+#include "fexal/fexal_profile.h"
 #include "frame/raster.h"
 #include "frame/screen_services.h"
 #include "frame/stroke_font.h"
@@ -22,7 +22,7 @@ namespace fexal_test {
 class FexalScreen {
  public:
   explicit FexalScreen(std::string choice) : fexal_(run_.Screen()) {
-    fexal_.moves = frame::BuildScaledMoves(frame::Program::fexal);
+    fexal_.moves = frame::BuildScaledMoves(fexal::kProfile.scaledMoves);
     fexal_.menuChoice = std::move(choice);
     const bool alloy = fexal_.menuChoice == "1";
     fexal_.boundaryColour = alloy ? frame::kBackground : frame::kForeground;
@@ -53,7 +53,7 @@ class ProbedRun {
                                             Tick(picture);
                                           }}) {
     for (std::int64_t time : times) snapshots_[time];
-    result_ = run_.Run(frame::Program::fexal);
+    result_ = run_.Run("fexal");
   }
   const replay::RunResult& Result() const { return result_; }
   const Snapshot& At(std::int64_t time) const { return snapshots_.at(time); }

@@ -16,7 +16,7 @@ using replay::ScriptedRun;
 struct Analysed {
   explicit Analysed(const std::string& letter, const std::string& answers)
       : run(" " + letter + "{enter}1{enter}" + answers) {
-    result = run.Run(frame::Program::lindor);
+    result = run.Run("lindor");
   }
 
   // The text lettered along a pixel row of the results table (right of the diagram).
@@ -149,10 +149,10 @@ TEST(LindorAnalysis, F10WhileTypingLeavesWithoutAnalysing) {
 
 TEST(LindorMenus, UpperCaseLettersAndTheViewMenu) {
   ScriptedRun asking(" E{enter}4{enter}");
-  asking.Run(frame::Program::lindor);
+  asking.Run("lindor");
   EXPECT_EQ(asking.Screen().Text().Line(11), "Please enter 1,2 or 3:");
   ScriptedRun run(" E{enter}4{enter}2{enter}");
-  run.Run(frame::Program::lindor);
+  run.Run("lindor");
   // Fe-C in view 2: the composition labels stand below the chart, at virtual y 328.
   bool belowTheChart = false;
   for (const frame::LetteringEntry& entry : run.Screen().Lettering()) {
@@ -160,7 +160,7 @@ TEST(LindorMenus, UpperCaseLettersAndTheViewMenu) {
   }
   EXPECT_TRUE(belowTheChart);
   ScriptedRun quit(" Q{enter}");
-  EXPECT_EQ(quit.Run(frame::Program::lindor).ending, RunResult::Ending::menu);
+  EXPECT_EQ(quit.Run("lindor").ending, RunResult::Ending::menu);
 }
 
 }  // namespace

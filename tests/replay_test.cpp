@@ -9,12 +9,15 @@
 #include <string>
 
 #include "frame/program_frame.h"
-#include "replay/key_script.h"
+#include "frame/backend/key_notation.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
 
 namespace replay {
 namespace {
+
+using frame::KeyScript;
+using frame::ParseKeyScript;
 
 // A file of this test's own: CTest runs the tests side by side, each in its own process.
 std::string Temporary(const std::string& name) {
