@@ -38,10 +38,13 @@ foreach(line IN LISTS program_lines)
   endif()
   # Names go into paths and target names, entry points into code, menu lines into string
   # literals: each is held to what it may contain.
-  if(NOT line MATCHES "^([a-z][a-z0-9_]*)[ \t]+([A-Za-z_][A-Za-z0-9_]*::[A-Za-z_][A-Za-z0-9_]*)[ \t]+([^\"\\\\]*[^\"\\\\ \t])[ \t]*$")
-    message(FATAL_ERROR "${program_list_file}: cannot read the line '${line}': "
-                        "it needs a name, an entry point such as lindor::LindorMain, and a menu line "
-                        "without quotes or backslashes")
+  set(name_pattern "[a-z][a-z0-9_]*")
+  set(entry_pattern "[A-Za-z_][A-Za-z0-9_]*::[A-Za-z_][A-Za-z0-9_]*")
+  set(menu_line_pattern "[^\"\\\\]*[^\"\\\\ \t]")
+  if(NOT line MATCHES "^(${name_pattern})[ \t]+(${entry_pattern})[ \t]+(${menu_line_pattern})[ \t]*$")
+    message(FATAL_ERROR "${program_list_file}: cannot read the line '${line}': it needs a name, "
+                        "an entry point such as lindor::LindorMain, and a menu line without quotes "
+                        "or backslashes")
   endif()
   set(name ${CMAKE_MATCH_1})
   set(entry ${CMAKE_MATCH_2})

@@ -129,7 +129,8 @@ void QuitToMenu(ScreenServices& screen, const ProgramProfile& program) {
   screen.RunProgram("menu");
 }
 
-std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& program, const LetterMenu& menu) {
+std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& program,
+                             const LetterMenu& menu) {
   for (;;) {
     screen.MoveCursor(menu.promptRow, 1, false);
     std::string answer =

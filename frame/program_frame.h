@@ -69,7 +69,8 @@ struct LetterMenu {
 
 // Reads a letter choice, folding an upper-case first character to lower case; the quit letter
 // leaves through `QuitToMenu`. Returns a valid letter.
-std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& program, const LetterMenu& menu);
+std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& program,
+                             const LetterMenu& menu);
 
 // Reads a number choice at the cursor, compared exactly with the valid answers of the
 // program's number menu and asked again as its rule says; returns the valid answer (the caller

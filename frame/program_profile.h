@@ -22,9 +22,9 @@ struct TitleLayout {
 
 // The line a finished view or animation letters below its picture.
 struct ViewEndPrompt {
-  float x;            // virtual x, or a pixel x when `xIsPixel`
+  float x;  // virtual x, or a pixel x when `xIsPixel`
   bool xIsPixel;
-  float y;            // virtual y
+  float y;  // virtual y
   std::string_view text;
 };
 
@@ -32,8 +32,8 @@ struct ViewEndPrompt {
 struct NumberMenuRule {
   std::span<const std::string_view> validAnswers;
   std::string_view reprompt;
-  int repromptRow;          // 0: ask again at the cursor
-  bool blankRepromptRow;    // print 46 blanks over the row first
+  int repromptRow;        // 0: ask again at the cursor
+  bool blankRepromptRow;  // print 46 blanks over the row first
 };
 
 // The answers "1" to "count" of a number menu.

@@ -209,10 +209,11 @@ TEST_P(ReadNumberChoiceTest, AcceptsOnlyTheExactDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ReadNumberChoiceTest,
-    testing::Values(NumberCase{&lindor::kProfile, "3", "Please enter 1,2 or 3:", 11},
-                    NumberCase{&eutectic::kProfile, "1", "Please enter 1,2 or 3:", 11},
-                    NumberCase{&fexal::kProfile, "8", "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21},
-                    NumberCase{&solidify::kProfile, "5", "Enter a valid choice (1,2,3,4 or 5):", 0}));
+    testing::Values(
+        NumberCase{&lindor::kProfile, "3", "Please enter 1,2 or 3:", 11},
+        NumberCase{&eutectic::kProfile, "1", "Please enter 1,2 or 3:", 11},
+        NumberCase{&fexal::kProfile, "8", "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21},
+        NumberCase{&solidify::kProfile, "5", "Enter a valid choice (1,2,3,4 or 5):", 0}));
 
 TEST(ReadNumberChoice, RejectsWhatOtherProgramsAccept) {
   ScriptedRun run(" 4{enter}3{enter}");
@@ -284,7 +285,8 @@ TEST(WaitKeyOrQuit, F1PausesTheAnimationProgramsAndConsumesTheNextKey) {
 TEST(WaitKeyOrQuit, F10LeavesThroughExitToMenu) {
   ScriptedRun run(" {f10}");
   const RunResult result = StartThen(
-      run, solidify::kProfile, [&](ScreenServices& screen) { WaitKeyOrQuit(screen, solidify::kProfile); });
+      run, solidify::kProfile,
+      [&](ScreenServices& screen) { WaitKeyOrQuit(screen, solidify::kProfile); });
   EXPECT_EQ(result.ending, RunResult::Ending::menu);
 }
 

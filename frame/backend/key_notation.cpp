@@ -44,7 +44,8 @@ KeyScript ParseKeyScript(std::string_view text) {
     if (name.starts_with("at ")) {
       std::string_view number = std::string_view(name).substr(3);
       std::int64_t time = 0;
-      const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), time);
+      const auto [end, failure] =
+          std::from_chars(number.data(), number.data() + number.size(), time);
       if (failure != std::errc() || end != number.data() + number.size() || time < 0) {
         script.error = "bad time in {" + name + "}";
         return script;
