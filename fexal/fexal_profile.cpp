@@ -2,25 +2,18 @@
 
 namespace fexal {
 
+// clang-format off
 constexpr frame::ProgramProfile kProfile{
-    .title = {.title = "BALDRIQUE",
-              .frameWidth = 27,
-              .frameColumn = 25,
-              .version = "ver. 1.2",
-              .versionColumn = 33,
-              .authorsColumn = 20,
-              .pressKeyColumn = 24},
-    .viewEnd = {.x = 0.0f,
-                .xIsPixel = true,
-                .y = 355.0f,
-                .text = "Press any key to continue or <q> to quit. . ."},
-    .numberMenu = {.validAnswers = frame::DigitAnswers(8),
-                   .reprompt = "Enter a valid choice (1,2,3,4,5,6,7 or 8):",
-                   .repromptRow = 21,
-                   .blankRepromptRow = true},
+    // title; frame width, column; version, column; authors' and press-key columns
+    .title = {"BALDRIQUE", 27, 25, "ver. 1.2", 33, 20, 24},
+    // x, whether x is a pixel x, y, and the line
+    .viewEnd = {0.0f, true, 355.0f, "Press any key to continue or <q> to quit. . ."},
+    // valid answers, the prompt asking again, its row (0: at the cursor), blanks over it first
+    .numberMenu = {frame::DigitAnswers(8), "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21, true},
     .pausesOnF1 = true,
     .quit = frame::QuitScreen::cleared,
     .scaledMoves = {},
 };
+// clang-format on
 
 }  // namespace fexal

@@ -5,6 +5,7 @@
 namespace lindor {
 namespace {
 
+// The pen moves the diagrams and charts space their lettering with.
 // clang-format off
 constexpr std::array<frame::ScaledMoveRule, 4> kScaledMoves{{
     {&frame::ScaledMoves::right72,  'R', 72.0f},
@@ -16,25 +17,18 @@ constexpr std::array<frame::ScaledMoveRule, 4> kScaledMoves{{
 
 }  // namespace
 
+// clang-format off
 constexpr frame::ProgramProfile kProfile{
-    .title = {.title = "KELMARIN",
-              .frameWidth = 30,
-              .frameColumn = 23,
-              .version = "ver. 1.0",
-              .versionColumn = 34,
-              .authorsColumn = 19,
-              .pressKeyColumn = 23},
-    .viewEnd = {.x = 2.0f,
-                .xIsPixel = false,
-                .y = 375.0f,
-                .text = "Press any key to continue or <q> to quit . . ."},
-    .numberMenu = {.validAnswers = frame::DigitAnswers(3),
-                   .reprompt = "Please enter 1,2 or 3:",
-                   .repromptRow = 11,
-                   .blankRepromptRow = false},
+    // title; frame width, column; version, column; authors' and press-key columns
+    .title = {"KELMARIN",  30, 23, "ver. 1.0", 34, 19, 23},
+    // x, whether x is a pixel x, y, and the line
+    .viewEnd = {2.0f, false, 375.0f, "Press any key to continue or <q> to quit . . ."},
+    // valid answers, the prompt asking again, its row (0: at the cursor), blanks over it first
+    .numberMenu = {frame::DigitAnswers(3), "Please enter 1,2 or 3:", 11, false},
     .pausesOnF1 = false,
     .quit = frame::QuitScreen::text,
     .scaledMoves = kScaledMoves,
 };
+// clang-format on
 
 }  // namespace lindor
