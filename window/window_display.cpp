@@ -62,16 +62,16 @@ struct SpecialKey {
 };
 
 constexpr std::array kSpecialKeys{
-    SpecialKey{SDLK_RETURN, "enter"},    SpecialKey{SDLK_KP_ENTER, "enter"},
+    SpecialKey{SDLK_RETURN, "enter"},        SpecialKey{SDLK_KP_ENTER, "enter"},
     SpecialKey{SDLK_BACKSPACE, "backspace"}, SpecialKey{SDLK_ESCAPE, "esc"},
-    SpecialKey{SDLK_TAB, "tab"},         SpecialKey{SDLK_F1, "f1"},
-    SpecialKey{SDLK_F2, "f2"},           SpecialKey{SDLK_F3, "f3"},
-    SpecialKey{SDLK_F4, "f4"},           SpecialKey{SDLK_F5, "f5"},
-    SpecialKey{SDLK_F6, "f6"},           SpecialKey{SDLK_F7, "f7"},
-    SpecialKey{SDLK_F8, "f8"},           SpecialKey{SDLK_F9, "f9"},
-    SpecialKey{SDLK_F10, "f10"},         SpecialKey{SDLK_F12, "f12"},
-    SpecialKey{SDLK_UP, "up"},           SpecialKey{SDLK_DOWN, "down"},
-    SpecialKey{SDLK_LEFT, "left"},       SpecialKey{SDLK_RIGHT, "right"},
+    SpecialKey{SDLK_TAB, "tab"},             SpecialKey{SDLK_F1, "f1"},
+    SpecialKey{SDLK_F2, "f2"},               SpecialKey{SDLK_F3, "f3"},
+    SpecialKey{SDLK_F4, "f4"},               SpecialKey{SDLK_F5, "f5"},
+    SpecialKey{SDLK_F6, "f6"},               SpecialKey{SDLK_F7, "f7"},
+    SpecialKey{SDLK_F8, "f8"},               SpecialKey{SDLK_F9, "f9"},
+    SpecialKey{SDLK_F10, "f10"},             SpecialKey{SDLK_F12, "f12"},
+    SpecialKey{SDLK_UP, "up"},               SpecialKey{SDLK_DOWN, "down"},
+    SpecialKey{SDLK_LEFT, "left"},           SpecialKey{SDLK_RIGHT, "right"},
 };
 
 // Every name above is one of the key notation's.
