@@ -12,7 +12,7 @@
 
 namespace {
 
-void RunAsGif(benchmark::State& state, frame::Program program, const std::string& keys,
+void RunAsGif(benchmark::State& state, const char* program, const std::string& keys,
               replay::Zoom zoom) {
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -35,13 +35,13 @@ void RunAsGif(benchmark::State& state, frame::Program program, const std::string
   state.counters["gif_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardening, frame::Program::fexal,
+BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardening, "fexal",
                   std::string(" 1{enter}"), replay::Zoom{1, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardeningZoomed2x4, frame::Program::fexal,
+BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardeningZoomed2x4, "fexal",
                   std::string(" 1{enter}"), replay::Zoom{2, 4})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunAsGif, SolidifyEutecticAlloy, frame::Program::solidify,
+BENCHMARK_CAPTURE(RunAsGif, SolidifyEutecticAlloy, "solidify",
                   std::string(" 3{enter}"), replay::Zoom{1, 1})
     ->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@ namespace {
 void RunEutectic(benchmark::State& state, const std::string& keys) {
   for (auto _ : state) {
     replay::ScriptedRun run(keys);
-    benchmark::DoNotOptimize(run.Run(frame::Program::eutectic));
+    benchmark::DoNotOptimize(run.Run("eutectic"));
   }
 }
 

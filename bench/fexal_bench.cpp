@@ -14,7 +14,7 @@ void RunFexal(benchmark::State& state, const std::string& choice) {
   const std::string keys = " " + choice + "{enter}";
   for (auto _ : state) {
     replay::ScriptedRun run(keys);
-    benchmark::DoNotOptimize(run.Run(frame::Program::fexal));
+    benchmark::DoNotOptimize(run.Run("fexal"));
   }
 }
 

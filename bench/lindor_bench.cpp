@@ -12,7 +12,7 @@ namespace {
 void RunLindor(benchmark::State& state, const std::string& keys) {
   for (auto _ : state) {
     replay::ScriptedRun run(keys);
-    benchmark::DoNotOptimize(run.Run(frame::Program::lindor));
+    benchmark::DoNotOptimize(run.Run("lindor"));
   }
 }
 

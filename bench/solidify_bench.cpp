@@ -12,7 +12,7 @@ namespace {
 void RunAnimation(benchmark::State& state, const std::string& keys) {
   for (auto _ : state) {
     replay::ScriptedRun run(keys);
-    benchmark::DoNotOptimize(run.Run(frame::Program::solidify));
+    benchmark::DoNotOptimize(run.Run("solidify"));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "eutectic/catalogue.h"
 #include "eutectic/diagram_drawing.h"
 #include "eutectic/eutectic.h"
+#include "eutectic/eutectic_profile.h"
 #include "eutectic/fraction_charts.h"
 #include "eutectic/phase_analysis.h"
 #include "eutectic/view_setup.h"
@@ -14,8 +15,6 @@
 
 namespace eutectic {
 namespace {
-
-using frame::Program;
 
 // There is no item i.
 constexpr std::array<std::string_view, 9> kDiagramLetters{"a", "b", "c", "d", "e",
@@ -39,13 +38,13 @@ void ShowDiagramMenu(frame::ScreenServices& screen) {
 std::string DiagramMenu(frame::ScreenServices& screen) {
   ShowDiagramMenu(screen);
   return frame::ReadLetterChoice(
-      screen, Program::eutectic,
+      screen, kProfile,
       frame::LetterMenu{19, 21, kDiagramLetters, "q", [&screen] { ShowDiagramMenu(screen); }});
 }
 
 std::string ViewMenu(frame::ScreenServices& screen) {
   frame::ShowViewMenu(screen);
-  return frame::ReadNumberChoice(screen, Program::eutectic);
+  return frame::ReadNumberChoice(screen, kProfile);
 }
 
 void ShowView(Eutectic& eutectic) {
@@ -64,13 +63,13 @@ void ShowView(Eutectic& eutectic) {
 
 void EutecticMain(frame::ScreenServices& screen) {
   Eutectic eutectic(screen);
-  frame::StartProgram(screen, Program::eutectic, frame::DeployedCredits(), eutectic.moves, {});
+  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), eutectic.moves, {});
   for (;;) {
     const std::string letter = DiagramMenu(screen);
     SetUpView(eutectic, letter, ViewMenu(screen));
     ShowView(eutectic);
-    if (frame::WaitKeyOrQuit(screen, Program::eutectic) == frame::ViewEnd::quit) {
-      frame::QuitToMenu(screen, Program::eutectic);
+    if (frame::WaitKeyOrQuit(screen, kProfile) == frame::ViewEnd::quit) {
+      frame::QuitToMenu(screen, kProfile);
     }
   }
 }

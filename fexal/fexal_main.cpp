@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fexal/fexal.h"
+#include "fexal/fexal_profile.h"
 #include "fexal/precipitation_hardening.h"
 #include "fexal/simulation_frame.h"
 #include "fexal/steel_runs.h"
@@ -12,8 +13,6 @@
 
 namespace fexal {
 namespace {
-
-using frame::Program;
 
 // clang-format off
 constexpr std::array<std::string_view, 20> kMenuLines{
@@ -30,7 +29,7 @@ constexpr std::array<std::string_view, 20> kMenuLines{
 };
 // clang-format on
 
-// The simulation of a steel answer, "2" to "7"; none for any other line.
+// The simulation of a steel answer, "2" to "7"; none for any other answer.
 using Simulation = void (*)(Fexal& fexal);
 
 Simulation SteelSimulation(std::string_view choice) {
@@ -42,41 +41,31 @@ Simulation SteelSimulation(std::string_view choice) {
   return nullptr;
 }
 
-// The menu on a fresh screen; every answer but the exact digits is asked again on row 21.
-// Returns when a simulation has run.
+// The menu on a fresh screen; every answer but the exact digits is asked again on row 21, as
+// the program's number menu rule says. Returns when a simulation has run.
 void ChooseAndRun(Fexal& fexal) {
   frame::ScreenServices& screen = fexal.screen;
   frame::FreshGraphicsScreen(screen);
   for (std::string_view line : kMenuLines) screen.PrintText(line, true);
-  fexal.menuChoice = screen.ReadAnswer("Enter the number of your choice:", false, false);
-  for (;;) {
-    if (fexal.menuChoice == "8") frame::QuitToMenu(screen, Program::fexal);
-    PrepareSimulation(fexal);
-    if (fexal.menuChoice == "1") {
-      RunPrecipitationHardening(fexal);
-      return;
-    }
-    if (const Simulation simulation = SteelSimulation(fexal.menuChoice)) {
-      simulation(fexal);
-      return;
-    }
-    screen.MoveCursor(21, 1, false);
-    screen.PrintText(std::string(46, ' '), true);
-    screen.MoveCursor(21, 1, false);
-    fexal.menuChoice =
-        screen.ReadAnswer("Enter a valid choice (1,2,3,4,5,6,7 or 8):", false, false);
+  fexal.menuChoice = frame::ReadNumberChoice(screen, kProfile);
+  if (fexal.menuChoice == "8") frame::QuitToMenu(screen, kProfile);
+  PrepareSimulation(fexal);
+  if (fexal.menuChoice == "1") {
+    RunPrecipitationHardening(fexal);
+    return;
   }
+  if (const Simulation simulation = SteelSimulation(fexal.menuChoice)) simulation(fexal);
 }
 
 }  // namespace
 
 void FexalMain(frame::ScreenServices& screen) {
   Fexal fexal(screen);
-  frame::StartProgram(screen, Program::fexal, frame::DeployedCredits(), fexal.moves, {});
+  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), fexal.moves, {});
   for (;;) {
     ChooseAndRun(fexal);
-    if (frame::WaitKeyOrQuit(screen, Program::fexal) == frame::ViewEnd::quit) {
-      frame::QuitToMenu(screen, Program::fexal);
+    if (frame::WaitKeyOrQuit(screen, kProfile) == frame::ViewEnd::quit) {
+      frame::QuitToMenu(screen, kProfile);
     }
   }
 }

@@ -19,53 +19,6 @@
 namespace frame {
 namespace {
 
-constexpr std::size_t Index(Program program) { return static_cast<std::size_t>(program); }
-
-// clang-format off
-constexpr std::array<TitleLayout, 4> kTitleLayouts{{
-    // title        width column version     version authors press-key
-    {"KELMARIN",    30,   23,    "ver. 1.0", 34,     19,     23},
-    {"TORVANEX",    30,   23,    "ver. 1.0", 34,     19,     23},
-    {"BALDRIQUE",   27,   25,    "ver. 1.2", 33,     20,     24},
-    {"SOMBRELLA",   26,   25,    "ver. 1.2", 34,     20,     24},
-}};
-
-constexpr std::array<ViewEndPrompt, 4> kViewEndPrompts{{
-    {2.0f, false, 375.0f, "Press any key to continue or <q> to quit . . ."},
-    {0.0f, false, 375.0f, "Press any key to continue or <q> to quit . . ."},
-    {0.0f, true,  355.0f, "Press any key to continue or <q> to quit. . ."},
-    {0.0f, true,  355.0f, "Press any key to continue or <q> to quit. . ."},
-}};
-// clang-format on
-
-// The answers a number menu accepts and how it asks again.
-struct NumberMenuRule {
-  std::span<const std::string_view> validAnswers;
-  std::string_view reprompt;
-  int repromptRow;          // 0: ask again at the cursor
-  bool blankRepromptRow;    // print 46 blanks over the row first
-};
-
-constexpr std::array<std::string_view, 8> kDigitAnswers{"1", "2", "3", "4", "5", "6", "7", "8"};
-
-NumberMenuRule NumberMenuRuleOf(Program program) {
-  const std::span<const std::string_view> digits(kDigitAnswers);
-  switch (program) {
-    case Program::lindor:
-    case Program::eutectic:
-      return {digits.first(3), "Please enter 1,2 or 3:", 11, false};
-    case Program::fexal:
-      return {digits.first(8), "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21, true};
-    case Program::solidify:
-      return {digits.first(5), "Enter a valid choice (1,2,3,4 or 5):", 0, false};
-  }
-  return {};
-}
-
-bool PausesOnF1(Program program) {
-  return program == Program::fexal || program == Program::solidify;
-}
-
 bool Contains(std::span<const std::string_view> answers, std::string_view answer) {
   return std::find(answers.begin(), answers.end(), answer) != answers.end();
 }
@@ -94,24 +47,18 @@ Credits DeployedCredits() {
   return {FRAME_PRESENTER_LINE, FRAME_INSTITUTION_LINE, FRAME_AUTHORS_LINE};
 }
 
-const TitleLayout& TitleLayoutOf(Program program) { return kTitleLayouts[Index(program)]; }
-
-const ViewEndPrompt& ViewEndPromptOf(Program program) {
-  return kViewEndPrompts[Index(program)];
-}
-
-void StartProgram(ScreenServices& screen, Program program, const Credits& credits,
+void StartProgram(ScreenServices& screen, const ProgramProfile& program, const Credits& credits,
                   ScaledMoves& moves, const std::function<void()>& buildProgramData) {
   screen.HideKeyLegend();
   // F10 types a blank and Enter, so that it also ends an answer being typed; the handler
   // runs right after.
   screen.SetKeyText(TrappedKey::f10, " \r");
   screen.TrapKey(TrappedKey::f10, [&screen] { ExitToMenu(screen); });
-  if (PausesOnF1(program)) screen.TrapKey(TrappedKey::f1, [&screen] { PauseOnF1(screen); });
+  if (program.pausesOnF1) screen.TrapKey(TrappedKey::f1, [&screen] { PauseOnF1(screen); });
   screen.SetScreenMode(graphicsMode);
-  moves = BuildScaledMoves(program);
+  moves = BuildScaledMoves(program.scaledMoves);
   if (buildProgramData) buildProgramData();
-  if (PausesOnF1(program)) {
+  if (program.pausesOnF1) {
     FreshGraphicsScreen(screen);
     screen.HideKeyLegend();
   } else {
@@ -126,8 +73,8 @@ void FreshGraphicsScreen(ScreenServices& screen) {
   screen.SetScreenMode(graphicsMode);
 }
 
-void TitleScreen(ScreenServices& screen, Program program, const Credits& credits) {
-  const TitleLayout& layout = TitleLayoutOf(program);
+void TitleScreen(ScreenServices& screen, const ProgramProfile& program, const Credits& credits) {
+  const TitleLayout& layout = program.title;
   screen.PlotPoint(ScaleX(290.0f), ScaleY(20.0f), kForeground);
   for (std::string_view piece : kTitlePicture) screen.DrawStrokes(piece);
 
@@ -154,7 +101,7 @@ void TitleScreen(ScreenServices& screen, Program program, const Credits& credits
   PrintLineAt(screen, 20, layout.authorsColumn, credits.authorsLine);
   PrintLineAt(screen, 23, layout.pressKeyColumn, "Press any key to continue . .. .", false);
   WaitAnyKey(screen);
-  if (!PausesOnF1(program)) FreshGraphicsScreen(screen);
+  if (!program.pausesOnF1) FreshGraphicsScreen(screen);
 }
 
 void WaitAnyKey(ScreenServices& screen) { screen.WaitKey(); }
@@ -166,24 +113,24 @@ void ExitToMenu(ScreenServices& screen) {
 
 void PauseOnF1(ScreenServices& screen) { WaitAnyKey(screen); }
 
-void QuitToMenu(ScreenServices& screen, Program program) {
-  switch (program) {
-    case Program::lindor:
+void QuitToMenu(ScreenServices& screen, const ProgramProfile& program) {
+  switch (program.quit) {
+    case QuitScreen::text:
       screen.SetScreenMode(graphicsMode);
       screen.SetScreenMode(0);
       break;
-    case Program::eutectic:
-    case Program::solidify:
+    case QuitScreen::freshGraphics:
       screen.SetScreenMode(0);
       screen.SetScreenMode(graphicsMode);
       break;
-    case Program::fexal:
+    case QuitScreen::cleared:
       ExitToMenu(screen);
   }
   screen.RunProgram("menu");
 }
 
-std::string ReadLetterChoice(ScreenServices& screen, Program program, const LetterMenu& menu) {
+std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& program,
+                             const LetterMenu& menu) {
   for (;;) {
     screen.MoveCursor(menu.promptRow, 1, false);
     std::string answer =
@@ -209,8 +156,8 @@ std::string ReadLetterChoice(ScreenServices& screen, Program program, const Lett
   }
 }
 
-std::string ReadNumberChoice(ScreenServices& screen, Program program) {
-  const NumberMenuRule rule = NumberMenuRuleOf(program);
+std::string ReadNumberChoice(ScreenServices& screen, const ProgramProfile& program) {
+  const NumberMenuRule& rule = program.numberMenu;
   std::string answer = screen.ReadAnswer("Enter the number of your choice:", false, false);
   while (!Contains(rule.validAnswers, answer)) {
     if (rule.repromptRow > 0) screen.MoveCursor(rule.repromptRow, 1, false);
@@ -223,8 +170,8 @@ std::string ReadNumberChoice(ScreenServices& screen, Program program) {
   return answer;
 }
 
-ViewEnd WaitKeyOrQuit(ScreenServices& screen, Program program) {
-  const ViewEndPrompt& prompt = ViewEndPromptOf(program);
+ViewEnd WaitKeyOrQuit(ScreenServices& screen, const ProgramProfile& program) {
+  const ViewEndPrompt& prompt = program.viewEnd;
   const float x = prompt.xIsPixel ? prompt.x : ScaleX(prompt.x);
   screen.PlotPoint(x, ScaleY(prompt.y), kForeground);
   DrawSpelledText(screen, prompt.text);

@@ -6,30 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "program_id.h"
+#include "program_profile.h"
 #include "screen_services.h"
 #include "stroke_font.h"
 
 namespace frame {
-
-// Where a program's title screen puts its lines: rows and columns of the text grid.
-struct TitleLayout {
-  std::string_view title;
-  int frameWidth;
-  int frameColumn;
-  std::string_view version;
-  int versionColumn;
-  int authorsColumn;
-  int pressKeyColumn;
-};
-
-// The line a finished view or animation letters below its picture.
-struct ViewEndPrompt {
-  float x;            // virtual x, or a pixel x when `xIsPixel`
-  bool xIsPixel;
-  float y;            // virtual y
-  std::string_view text;
-};
 
 // The texts of the title screen that belong to the deployment, not to the programs.
 struct Credits {
@@ -40,9 +21,6 @@ struct Credits {
 
 // The credits this build was configured with.
 Credits DeployedCredits();
-
-const TitleLayout& TitleLayoutOf(Program program);
-const ViewEndPrompt& ViewEndPromptOf(Program program);
 
 // "press f1 to pause, another key to continue", printed by the animations.
 inline constexpr std::string_view pauseHint = "press f1 to pause, another key to continue";
@@ -56,15 +34,15 @@ inline constexpr std::array<std::string_view, 4> kTitlePicture{
 };
 
 // Start-up: hides the key legend, arms F10 (and F1 where the program pauses), switches to the
-// graphics screen, builds the stroke font's scaled moves into `moves`, then the program's own
+// graphics screen, builds the program's scaled moves into `moves`, then the program's own
 // start-up data, and shows the title screen until a key is pressed.
-void StartProgram(ScreenServices& screen, Program program, const Credits& credits,
+void StartProgram(ScreenServices& screen, const ProgramProfile& program, const Credits& credits,
                   ScaledMoves& moves, const std::function<void()>& buildProgramData);
 
 // A blank graphics screen with the cursor at row 1, column 1.
 void FreshGraphicsScreen(ScreenServices& screen);
 
-void TitleScreen(ScreenServices& screen, Program program, const Credits& credits);
+void TitleScreen(ScreenServices& screen, const ProgramProfile& program, const Credits& credits);
 
 // Waits for any key (q included) and discards it.
 void WaitAnyKey(ScreenServices& screen);
@@ -75,8 +53,8 @@ void WaitAnyKey(ScreenServices& screen);
 // The F1 handler of the animation programs: waits for a key, then the program goes on.
 void PauseOnF1(ScreenServices& screen);
 
-// How a program leaves when the student quits.
-[[noreturn]] void QuitToMenu(ScreenServices& screen, Program program);
+// How a program leaves when the student quits: the screen its profile names, then the menu.
+[[noreturn]] void QuitToMenu(ScreenServices& screen, const ProgramProfile& program);
 
 // A letter menu already written on the screen: where its prompts go and what it accepts.
 struct LetterMenu {
@@ -91,17 +69,18 @@ struct LetterMenu {
 
 // Reads a letter choice, folding an upper-case first character to lower case; the quit letter
 // leaves through `QuitToMenu`. Returns a valid letter.
-std::string ReadLetterChoice(ScreenServices& screen, Program program, const LetterMenu& menu);
+std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& program,
+                             const LetterMenu& menu);
 
-// Reads a number choice at the cursor, compared exactly with the program's valid answers and
-// asked again as the program does; returns the valid answer (the caller acts on a quit
-// number).
-std::string ReadNumberChoice(ScreenServices& screen, Program program);
+// Reads a number choice at the cursor, compared exactly with the valid answers of the
+// program's number menu and asked again as its rule says; returns the valid answer (the caller
+// acts on a quit number).
+std::string ReadNumberChoice(ScreenServices& screen, const ProgramProfile& program);
 
 enum class ViewEnd { again, quit };
 
 // Letters the program's end-of-view line and waits for a key: q or Q quits, any other key
 // goes again.
-ViewEnd WaitKeyOrQuit(ScreenServices& screen, Program program);
+ViewEnd WaitKeyOrQuit(ScreenServices& screen, const ProgramProfile& program);
 
 }  // namespace frame

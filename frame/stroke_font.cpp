@@ -111,25 +111,11 @@ Label ScaledMove(char direction, float virtualDistance) {
   return Move(std::string("B") + direction + NumberText(ScaleX(virtualDistance)));
 }
 
-ScaledMoves BuildScaledMoves(Program program) {
+ScaledMoves BuildScaledMoves(std::span<const ScaledMoveRule> programMoves) {
   ScaledMoves moves;
   moves.left40 = ScaledMove('L', 40.0f);
-  switch (program) {
-    case Program::lindor:
-      moves.right72 = ScaledMove('R', 72.0f);
-      moves.right197 = ScaledMove('R', 197.0f);
-      moves.right8 = ScaledMove('R', 8.0f);
-      moves.right15 = ScaledMove('R', 15.0f);
-      break;
-    case Program::eutectic:
-      moves.right62 = ScaledMove('R', 62.0f);
-      moves.right187 = ScaledMove('R', 187.0f);
-      moves.right8 = ScaledMove('R', 8.0f);
-      moves.right15 = ScaledMove('R', 15.0f);
-      break;
-    case Program::fexal:
-    case Program::solidify:
-      break;
+  for (const ScaledMoveRule& rule : programMoves) {
+    moves.*rule.move = ScaledMove(rule.direction, rule.virtualDistance);
   }
   return moves;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "label.h"
-#include "program_id.h"
 #include "screen_services.h"
 
 namespace frame {
@@ -141,6 +141,16 @@ struct ScaledMoves {
   Label right8;
   Label right15;
 };
-ScaledMoves BuildScaledMoves(Program program);
+
+// A pen move a program builds at start-up, its length scaled to the screen width: which of
+// the `ScaledMoves` it fills, its direction and its virtual length.
+struct ScaledMoveRule {
+  Label ScaledMoves::*move;
+  char direction;
+  float virtualDistance;
+};
+
+// The 40-unit move left that every program has, and the moves of `programMoves`.
+ScaledMoves BuildScaledMoves(std::span<const ScaledMoveRule> programMoves);
 
 }  // namespace frame

@@ -7,14 +7,13 @@
 #include "frame/program_frame.h"
 #include "lindor/diagram_frame.h"
 #include "lindor/lindor.h"
+#include "lindor/lindor_profile.h"
 #include "lindor/phase_analysis.h"
 #include "lindor/fraction_charts.h"
 #include "lindor/view_setup.h"
 
 namespace lindor {
 namespace {
-
-using frame::Program;
 
 constexpr std::array<std::string_view, 8> kDiagramLetters{"a", "b", "c", "d", "e", "f", "g", "h"};
 
@@ -44,7 +43,7 @@ void ShowDiagramMenu(frame::ScreenServices& screen) {
 
 std::string ChooseView(frame::ScreenServices& screen) {
   frame::ShowViewMenu(screen);
-  return frame::ReadNumberChoice(screen, Program::lindor);
+  return frame::ReadNumberChoice(screen, kProfile);
 }
 
 // The diagram menu, then the view menu; sets up the run state for the chosen view.
@@ -52,7 +51,7 @@ void ChooseDiagramAndView(Lindor& lindor) {
   frame::ScreenServices& screen = lindor.screen;
   ShowDiagramMenu(screen);
   const std::string letter = frame::ReadLetterChoice(
-      screen, Program::lindor,
+      screen, kProfile,
       frame::LetterMenu{21, 22, kDiagramLetters, "q", [&screen] { ShowDiagramMenu(screen); }});
   SetUpView(lindor, letter, ChooseView(screen));
 }
@@ -73,12 +72,12 @@ void ShowView(Lindor& lindor) {
 
 void LindorMain(frame::ScreenServices& screen) {
   Lindor lindor(screen);
-  frame::StartProgram(screen, Program::lindor, frame::DeployedCredits(), lindor.moves, {});
+  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), lindor.moves, {});
   for (;;) {
     ChooseDiagramAndView(lindor);
     ShowView(lindor);
-    if (frame::WaitKeyOrQuit(screen, Program::lindor) == frame::ViewEnd::quit) {
-      frame::QuitToMenu(screen, Program::lindor);
+    if (frame::WaitKeyOrQuit(screen, kProfile) == frame::ViewEnd::quit) {
+      frame::QuitToMenu(screen, kProfile);
     }
   }
 }

@@ -1,6 +1,5 @@
 #include "menu/menu_main.h"
 
-#include <algorithm>
 #include <string>
 
 #include "menu/menu.h"
@@ -12,10 +11,12 @@ namespace {
 
 bool LeavesTheSuite(std::string_view key) { return key == "q" || key == "Q" || key == "\x1b"; }
 
-const ProgramEntry* EntryForKey(std::string_view key) {
-  const auto entry = std::find_if(kPrograms.begin(), kPrograms.end(),
-                                  [key](const ProgramEntry& e) { return e.key == key; });
-  return entry == kPrograms.end() ? nullptr : &*entry;
+// The program a key starts, or none.
+const suite::ProgramListing* ProgramForKey(std::string_view key) {
+  for (std::size_t i = 0; i < suite::kPrograms.size(); ++i) {
+    if (key.size() == 1 && key[0] == ProgramKey(i)) return &suite::kPrograms[i];
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -27,14 +28,14 @@ void MenuMain(frame::ScreenServices& screen) {
   for (;;) {
     const std::string key = screen.WaitKey();
     if (LeavesTheSuite(key)) break;
-    const ProgramEntry* entry = EntryForKey(key);
-    if (entry == nullptr) continue;
-    if (!screen.CanRunProgram(entry->name)) {
-      SayCannotStart(menu, entry->name);
+    const suite::ProgramListing* program = ProgramForKey(key);
+    if (program == nullptr) continue;
+    if (!screen.CanRunProgram(program->name)) {
+      SayCannotStart(menu, program->name);
       continue;
     }
     screen.ClearScreen();
-    screen.RunProgram(entry->name);
+    screen.RunProgram(program->name);
   }
   screen.SetScreenMode(0);
 }

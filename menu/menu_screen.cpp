@@ -28,16 +28,15 @@ void ShowProgramList(Menu& menu) {
 
   PrintAt(screen, layout.titleRow, layout.titleColumn, kMenuTitle);
   PrintAt(screen, layout.titleRow + 1, layout.titleColumn, std::string(kMenuTitle.size(), '_'));
-  int row = layout.firstProgramRow;
-  for (const ProgramEntry& entry : kPrograms) {
-    PrintAt(screen, row, layout.keyColumn, entry.key);
-    PrintAt(screen, row, layout.nameColumn, entry.name);
-    PrintAt(screen, row, layout.teachesColumn, entry.teaches);
-    ++row;
+  for (std::size_t i = 0; i < suite::kPrograms.size(); ++i) {
+    const int row = layout.firstProgramRow + static_cast<int>(i);
+    PrintAt(screen, row, layout.keyColumn, std::string(1, ProgramKey(i)));
+    PrintAt(screen, row, layout.nameColumn, suite::kPrograms[i].name);
+    PrintAt(screen, row, layout.teachesColumn, suite::kPrograms[i].menuLine);
   }
   PrintAt(screen, layout.leaveRow, layout.keyColumn, "q");
   PrintAt(screen, layout.leaveRow, layout.nameColumn, kLeaveLine);
-  PrintAt(screen, layout.promptRow, layout.promptColumn, kMenuPrompt);
+  PrintAt(screen, layout.promptRow, layout.promptColumn, MenuPrompt());
 }
 
 void SayCannotStart(Menu& menu, std::string_view program) {

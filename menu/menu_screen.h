@@ -6,7 +6,7 @@
 
 namespace menu {
 
-// A fresh screen with the title picture, the title line, the four programs and the prompt.
+// A fresh screen with the title picture, the title line, the suite's programs and the prompt.
 void ShowProgramList(Menu& menu);
 
 // Letters one line below the list saying that `program` cannot be started, in place of the

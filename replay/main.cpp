@@ -13,13 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/backend/key_notation.h"
 #include "frame/pacing_clock.h"
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"
-#include "replay/key_script.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
 #include "replay/whole_file.h"
+#include "suite/program_list.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ constexpr std::string_view kUsage =
 #define FRAME_DELAY_UNIT_US 1000
 #endif
 
-// What --help prints: the usage and every option.
-constexpr std::string_view kHelp =
+// What --help prints after the usage: what replay does, the programs (named from the suite's
+// list) and every option.
+constexpr std::string_view kHelpIntro =
     "Runs one program of the metallurgy coursework suite with scripted keys, without a window,\n"
-    "and saves what the screen shows.\n"
-    "\n"
-    "PROGRAM is lindor, eutectic, fexal, solidify or the suite's menu.\n"
-    "\n"
+    "and saves what the screen shows.\n";
+
+constexpr std::string_view kHelpOptions =
     "  --keys TEXT       the keys to type: each character is a key, except {enter},\n"
     "                    {backspace}, {esc}, {tab}, {f1} to {f12}, {up}, {down}, {left},\n"
     "                    {right} and {lbrace}; {at N} makes the next key arrive at program\n"
@@ -151,8 +152,8 @@ Options ParseOptions(int argc, char** argv) {
   Options options;
   const std::optional<replay::ProgramBody> program = replay::ProgramBodyNamed(argv[1]);
   if (!program) {
-    throw UsageError{"unknown program '" + std::string(argv[1]) +
-                     "' (lindor, eutectic, fexal, solidify or menu)"};
+    throw UsageError{"unknown program '" + std::string(argv[1]) + "' (" +
+                     suite::ProgramNamesOr("menu") + ")"};
   }
   options.program = *program;
   for (int i = 2; i < argc; ++i) {
@@ -266,7 +267,7 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording
 }
 
 int Replay(const Options& options) {
-  const replay::KeyScript script = replay::ParseKeyScript(options.keys);
+  const frame::KeyScript script = frame::ParseKeyScript(options.keys);
   if (!script.error.empty()) throw UsageError{script.error};
 
   frame::HeadlessOptions headless;
@@ -309,7 +310,10 @@ int Replay(const Options& options) {
 int main(int argc, char** argv) {
   const std::string_view asked = InformationAsked(argc, argv);
   if (asked == "--help" || asked == "-h") {
-    std::cout << kUsage << "\n\n" << kHelp;
+    std::cout << kUsage << "\n\n"
+              << kHelpIntro << "\nPROGRAM is " << suite::ProgramNamesOr("the suite's menu")
+              << ".\n\n"
+              << kHelpOptions;
     return 0;
   }
   if (asked == "--version") {

@@ -2,42 +2,22 @@
 
 #include <stdexcept>
 
-#include "eutectic/eutectic_main.h"
-#include "fexal/fexal_main.h"
-#include "lindor/lindor_main.h"
-#include "menu/menu_main.h"
-#include "replay/key_script.h"
-#include "solidify/solidify_main.h"
+#include "frame/backend/key_notation.h"
+#include "suite/program_mains.h"
 
 namespace replay {
 namespace {
 
 std::vector<frame::ScriptedKey> KeysOf(std::string_view notation) {
-  KeyScript script = ParseKeyScript(notation);
+  frame::KeyScript script = frame::ParseKeyScript(notation);
   if (!script.error.empty()) throw std::invalid_argument(script.error);
   return std::move(script.keys);
 }
 
 }  // namespace
 
-std::optional<frame::Program> ProgramNamed(std::string_view name) {
-  for (frame::Program program : {frame::Program::lindor, frame::Program::eutectic,
-                                 frame::Program::fexal, frame::Program::solidify}) {
-    if (frame::ProgramName(program) == name) return program;
-  }
-  return std::nullopt;
-}
-
 std::optional<ProgramBody> ProgramBodyNamed(std::string_view name) {
-  if (name == "menu") return menu::MenuMain;
-  const std::optional<frame::Program> program = ProgramNamed(name);
-  if (!program) return std::nullopt;
-  switch (*program) {
-    case frame::Program::lindor: return lindor::LindorMain;
-    case frame::Program::eutectic: return eutectic::EutecticMain;
-    case frame::Program::fexal: return fexal::FexalMain;
-    case frame::Program::solidify: return solidify::SolidifyMain;
-  }
+  if (const suite::ProgramMain main = suite::MainNamed(name)) return main;
   return std::nullopt;
 }
 
@@ -62,9 +42,9 @@ ScriptedRun::ScriptedRun(std::vector<frame::ScriptedKey> keys, frame::HeadlessOp
 ScriptedRun::ScriptedRun(std::string_view keys, frame::HeadlessOptions options)
     : ScriptedRun(KeysOf(keys), std::move(options)) {}
 
-RunResult ScriptedRun::Run(frame::Program program) {
-  const std::optional<ProgramBody> body = ProgramBodyNamed(frame::ProgramName(program));
-  if (!body) throw std::invalid_argument("unknown program");
+RunResult ScriptedRun::Run(std::string_view program) {
+  const std::optional<ProgramBody> body = ProgramBodyNamed(program);
+  if (!body) throw std::invalid_argument("unknown program " + std::string(program));
   return Run(*body);
 }
 

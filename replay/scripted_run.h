@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "frame/headless_display.h"
-#include "frame/program_id.h"
 #include "frame/screen_services.h"
 
 namespace replay {
 
-std::optional<frame::Program> ProgramNamed(std::string_view name);
-
 using ProgramBody = std::function<void(frame::ScreenServices&)>;
 
-// What the runner plays for a program name: one of the four programs or the suite's menu.
+// What the runner plays for a program name: one of the suite's programs or its menu.
 std::optional<ProgramBody> ProgramBodyNamed(std::string_view name);
 
 // How a scripted run ended, and the program clock at its end.
@@ -43,7 +40,9 @@ class ScriptedRun {
   // Keys in the runner's notation; a bad script is a std::invalid_argument.
   explicit ScriptedRun(std::string_view keys, frame::HeadlessOptions options = {});
 
-  RunResult Run(frame::Program program);
+  // Runs the suite's program (or menu) called `program`; an unknown name is a
+  // std::invalid_argument.
+  RunResult Run(std::string_view program);
   // Runs any piece of program flow, as a program would run on this screen.
   RunResult Run(const ProgramBody& body);
 

@@ -6,11 +6,10 @@
 #include "frame/program_frame.h"
 #include "solidify/scripts.h"
 #include "solidify/solidify.h"
+#include "solidify/solidify_profile.h"
 
 namespace solidify {
 namespace {
-
-using frame::Program;
 
 void ShowMenu(frame::ScreenServices& screen) {
   frame::FreshGraphicsScreen(screen);
@@ -55,16 +54,16 @@ void SetGridValues(Solidify& solidify) {
 
 void SolidifyMain(frame::ScreenServices& screen) {
   Solidify solidify(screen);
-  frame::StartProgram(screen, Program::solidify, frame::DeployedCredits(), solidify.moves,
+  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), solidify.moves,
                       [&solidify] { SetStartUpValues(solidify); });
   SetGridValues(solidify);
   for (;;) {
     ShowMenu(screen);
-    solidify.menuChoice = frame::ReadNumberChoice(screen, Program::solidify);
-    if (solidify.menuChoice == "5") frame::QuitToMenu(screen, Program::solidify);
+    solidify.menuChoice = frame::ReadNumberChoice(screen, kProfile);
+    if (solidify.menuChoice == "5") frame::QuitToMenu(screen, kProfile);
     Animate(solidify);
-    if (frame::WaitKeyOrQuit(screen, Program::solidify) == frame::ViewEnd::quit) {
-      frame::QuitToMenu(screen, Program::solidify);
+    if (frame::WaitKeyOrQuit(screen, kProfile) == frame::ViewEnd::quit) {
+      frame::QuitToMenu(screen, kProfile);
     }
   }
 }

@@ -13,7 +13,8 @@ namespace {
 using replay::RunResult;
 using replay::ScriptedRun;
 
-using Analysed = phase_analysis_test::Analysed<frame::Program::eutectic>;
+constexpr char kEutecticName[] = "eutectic";
+using Analysed = phase_analysis_test::Analysed<kEutecticName>;
 
 TEST(EutecticAnalysis, AgCuOnTheEutecticIsotherm) {
   const Analysed analysed("b", "780{enter}50{enter}780{enter}71.9{enter}");
@@ -154,13 +155,13 @@ TEST(EutecticAnalysis, F10WhileTypingLeavesWithoutAnalysing) {
 TEST(EutecticMenus, LettersAndViews) {
   // There is no item i; an upper-case J selects Al-Ge.
   ScriptedRun rejected(" i{enter}");
-  rejected.Run(frame::Program::eutectic);
+  rejected.Run("eutectic");
   EXPECT_EQ(rejected.Screen().Text().Line(21), "Please enter a correct choice?");
   ScriptedRun asking(" J{enter}4{enter}");
-  asking.Run(frame::Program::eutectic);
+  asking.Run("eutectic");
   EXPECT_EQ(asking.Screen().Text().Line(11), "Please enter 1,2 or 3:");
   ScriptedRun alGe(" J{enter}4{enter}2{enter}");
-  alGe.Run(frame::Program::eutectic);
+  alGe.Run("eutectic");
   // Al-Ge in view 2: the composition numbers stand below the chart, at virtual y 328.
   bool belowTheChart = false;
   for (const frame::LetteringEntry& entry : alGe.Screen().Lettering()) {
@@ -168,12 +169,12 @@ TEST(EutecticMenus, LettersAndViews) {
   }
   EXPECT_TRUE(belowTheChart);
   ScriptedRun quit(" Q{enter}");
-  EXPECT_EQ(quit.Run(frame::Program::eutectic).ending, RunResult::Ending::menu);
+  EXPECT_EQ(quit.Run("eutectic").ending, RunResult::Ending::menu);
 }
 
 TEST(EutecticMenus, TheDiagramMenu) {
   ScriptedRun run(" ");
-  run.Run(frame::Program::eutectic);
+  run.Run("eutectic");
   const frame::TextGrid& text = run.Screen().Text();
   EXPECT_EQ(text.Line(1), std::string(15, ' ') + "Menu of Eutectic Diagrams");
   EXPECT_EQ(text.Line(2), std::string(15, ' ') + std::string(25, '_'));

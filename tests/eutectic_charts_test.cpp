@@ -24,7 +24,7 @@ int Pixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 struct Charted {
   Charted(const std::string& letter, const std::string& view, const std::string& answers)
       : run(" " + letter + "{enter}" + view + "{enter}" + answers) {
-    result = run.Run(frame::Program::eutectic);
+    result = run.Run("eutectic");
   }
 
   // Whether `text` was lettered (drawn) with its pen starting at pixel (x, y).

@@ -174,7 +174,7 @@ void ExpectTheRunOfItsDescription(const ScriptedRun& run, std::size_t firstLabel
 
 TEST(PrecipitationHardening, FollowsItsDescription) {
   ScriptedRun run(" 1{enter}");
-  const RunResult result = run.Run(frame::Program::fexal);
+  const RunResult result = run.Run("fexal");
   EXPECT_EQ(result.ending, RunResult::Ending::waiting);
   EXPECT_EQ(result.units, kTotalUnits);
   ExpectTheRunOfItsDescription(run, 0);
@@ -182,17 +182,17 @@ TEST(PrecipitationHardening, FollowsItsDescription) {
 
 TEST(PrecipitationHardening, FollowsItsDescriptionWithAPauseInTheMiddle) {
   ScriptedRun run(" 1{enter}{at 150000}{f1}z");
-  EXPECT_EQ(run.Run(frame::Program::fexal).units, kTotalUnits);
+  EXPECT_EQ(run.Run("fexal").units, kTotalUnits);
   ExpectTheRunOfItsDescription(run, 0);
 }
 
 TEST(PrecipitationHardening, OneAfterASteelRunOrAWrongAnswerGivesTheSameRun) {
   ScriptedRun plain(" 1{enter}");
-  plain.Run(frame::Program::fexal);
+  plain.Run("fexal");
   for (const char* keys : {" 5{enter}{enter}1{enter}", " x{enter}1{enter}",
                            " 4{enter}x9{enter}1{enter}"}) {
     ScriptedRun run(keys);
-    const RunResult result = run.Run(frame::Program::fexal);
+    const RunResult result = run.Run("fexal");
     EXPECT_EQ(result.ending, RunResult::Ending::waiting);
     EXPECT_TRUE(run.Screen().Picture() == plain.Screen().Picture()) << keys;
     const auto& lettering = run.Screen().Lettering();

@@ -24,7 +24,7 @@ constexpr std::string_view kReprompt = "Enter a valid choice (1,2,3,4,5,6,7 or 8
 TEST(FexalMenu, OnlyTheExactDigitsAreAccepted) {
   for (const char* answer : {" 1", "1.", "01", "", "1 ", "9", "q"}) {
     ScriptedRun run(std::string(" ") + answer + "{enter}");
-    EXPECT_EQ(run.Run(frame::Program::fexal).ending, RunResult::Ending::waiting);
+    EXPECT_EQ(run.Run("fexal").ending, RunResult::Ending::waiting);
     const frame::TextGrid& text = run.Screen().Text();
     EXPECT_EQ(text.Line(1), "Which simulation would you like to observe?") << answer;
     EXPECT_EQ(text.Line(19), "8.  QUIT");
@@ -35,7 +35,7 @@ TEST(FexalMenu, OnlyTheExactDigitsAreAccepted) {
 
 TEST(FexalMenu, TheRepromptAlwaysOverwritesRow21) {
   ScriptedRun run(" x{enter}yy{enter}zzz{enter}");
-  run.Run(frame::Program::fexal);
+  run.Run("fexal");
   EXPECT_EQ(run.Screen().Text().Line(21), kReprompt);
   EXPECT_EQ(run.Screen().Text().Line(22), "");
 }
@@ -43,7 +43,7 @@ TEST(FexalMenu, TheRepromptAlwaysOverwritesRow21) {
 TEST(FexalMenu, EightQuitsAlsoAfterAWrongAnswer) {
   for (const char* keys : {" 8{enter}", " 0{enter}8{enter}"}) {
     ScriptedRun run(keys);
-    const RunResult result = run.Run(frame::Program::fexal);
+    const RunResult result = run.Run("fexal");
     EXPECT_EQ(result.ending, RunResult::Ending::menu);
     EXPECT_EQ(result.nextProgram, "menu");
   }
@@ -52,11 +52,11 @@ TEST(FexalMenu, EightQuitsAlsoAfterAWrongAnswer) {
 TEST(FexalMenu, AfterASimulationQLeavesAndAnyOtherKeyShowsTheMenuAgain) {
   for (const char* key : {"q", "Q"}) {
     ScriptedRun run(std::string(" 5{enter}") + key);
-    EXPECT_EQ(run.Run(frame::Program::fexal).ending, RunResult::Ending::menu) << key;
+    EXPECT_EQ(run.Run("fexal").ending, RunResult::Ending::menu) << key;
   }
   for (const char* key : {"{enter}", "1", " ", "x"}) {
     ScriptedRun run(std::string(" 5{enter}") + key);
-    EXPECT_EQ(run.Run(frame::Program::fexal).ending, RunResult::Ending::waiting);
+    EXPECT_EQ(run.Run("fexal").ending, RunResult::Ending::waiting);
     EXPECT_EQ(run.Screen().Text().Line(1), "Which simulation would you like to observe?") << key;
     EXPECT_EQ(run.Screen().Text().Line(21), "Enter the number of your choice:");
   }
@@ -65,7 +65,7 @@ TEST(FexalMenu, AfterASimulationQLeavesAndAnyOtherKeyShowsTheMenuAgain) {
 TEST(FexalMenu, OneAfterASteelRunOrAWrongAnswerDrawsTheTenColumnGrid) {
   for (const char* keys : {" 1{enter}", " 7{enter}{enter}1{enter}", " 3x{enter}1{enter}"}) {
     ScriptedRun run(keys);
-    run.Run(frame::Program::fexal);
+    run.Run("fexal");
     const frame::Raster& picture = run.Screen().Picture();
     EXPECT_TRUE(picture.Pixel(330, 50)) << keys;
     EXPECT_TRUE(picture.Pixel(318, 93)) << keys;
@@ -193,7 +193,7 @@ TEST(NoduleGrowth, PearliteFillsTheWindowAndFurnaceAnnealHasDoubleLamellae) {
   int lit[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
     ScriptedRun run(i == 0 ? " 2{enter}" : " 3{enter}");
-    run.Run(frame::Program::fexal);
+    run.Run("fexal");
     for (int y = 126; y <= 167; ++y) {
       for (int x = 451; x <= 549; ++x) lit[i] += run.Screen().Picture().Pixel(x, y) ? 1 : 0;
     }
@@ -205,7 +205,7 @@ TEST(NoduleGrowth, PearliteFillsTheWindowAndFurnaceAnnealHasDoubleLamellae) {
 
 TEST(NoduleGrowth, QuenchAndTemperEndsLightBetweenTheNoduleBoundaries) {
   ScriptedRun run(" 4{enter}");
-  run.Run(frame::Program::fexal);
+  run.Run("fexal");
   int dark = 0;
   for (int y = 126; y <= 167; ++y) {
     for (int x = 451; x <= 549; ++x) dark += run.Screen().Picture().Pixel(x, y) ? 0 : 1;

@@ -270,7 +270,7 @@ class SteelRun : public testing::TestWithParam<RunCase> {
     EXPECT_EQ(reference.units, c.units);
 
     replay::ScriptedRun run(" " + before + c.choice + "{enter}" + during);
-    const replay::RunResult result = run.Run(frame::Program::fexal);
+    const replay::RunResult result = run.Run("fexal");
     EXPECT_EQ(result.ending, replay::RunResult::Ending::waiting);
     EXPECT_EQ(result.units, c.units);
 
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Fexal, SteelRun, testing::ValuesIn(kRuns),
 
 TEST(SteelRuns, StaticLabelsOfTheFrameAndTheDiagram) {
   replay::ScriptedRun run(" 5{enter}");
-  run.Run(frame::Program::fexal);
+  run.Run("fexal");
   const std::vector<LetteringEntry>& lettering = run.Screen().Lettering();
   ASSERT_GE(lettering.size(), kStaticLabels);
   const std::vector<LetteringEntry> expected{
@@ -345,12 +345,12 @@ TEST(SteelRuns, TheLastCoolingJoinsTheGrowthByAStraightLine) {
   // Normalize: from 618 degrees (19.6 units, pixel (439, 40)) down to 600 (21.1 units,
   // (444, 42)); only that line crosses pixels (441, 41) and (442, 41).
   ScriptedRun normalize(" 3{enter}");
-  normalize.Run(frame::Program::fexal);
+  normalize.Run("fexal");
   EXPECT_TRUE(normalize.Screen().Picture().Pixel(441, 41));
   EXPECT_TRUE(normalize.Screen().Picture().Pixel(442, 41));
   // Furnace anneal: the path rises from 647 degrees (468, 38) to 650 (466, 37).
   ScriptedRun furnace(" 2{enter}");
-  furnace.Run(frame::Program::fexal);
+  furnace.Run("fexal");
   EXPECT_TRUE(furnace.Screen().Picture().Pixel(468, 38));
   EXPECT_TRUE(furnace.Screen().Picture().Pixel(466, 37));
 }
@@ -358,7 +358,7 @@ TEST(SteelRuns, TheLastCoolingJoinsTheGrowthByAStraightLine) {
 TEST(FexalRuns, F10LeavesInTheMiddleOfARun) {
   for (const char* choice : {"1", "2", "5", "7"}) {
     replay::ScriptedRun run(std::string(" ") + choice + "{enter}{at 9000}{f10}");
-    const replay::RunResult result = run.Run(frame::Program::fexal);
+    const replay::RunResult result = run.Run("fexal");
     EXPECT_EQ(result.ending, replay::RunResult::Ending::menu) << choice;
     EXPECT_EQ(result.nextProgram, "menu");
     EXPECT_GE(result.units + result.paced, 9000);
@@ -379,7 +379,7 @@ TEST(SteelRuns, AStormOfKeysDuringARunNeverCrashesOrHangsIt) {
       keys.push_back({key, time});
     }
     replay::ScriptedRun run(keys, frame::HeadlessOptions{2000000, 100, nullptr});
-    const replay::RunResult result = run.Run(frame::Program::fexal);
+    const replay::RunResult result = run.Run("fexal");
     EXPECT_NE(result.ending, replay::RunResult::Ending::timeLimit) << choice;
   }
 }

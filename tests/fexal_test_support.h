@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fexal/fexal.h"
+#include "fexal/fexal_profile.h"
 #include "fexal/simulation_frame.h"
-#include "frame/program_id.h"
 #include "frame/raster.h"
 #include "frame/screen_services.h"
 #include "frame/stroke_font.h"
@@ -23,7 +23,7 @@ namespace fexal_test {
 class FexalScreen {
  public:
   explicit FexalScreen(std::string choice) : fexal_(run_.Screen()) {
-    fexal_.moves = frame::BuildScaledMoves(frame::Program::fexal);
+    fexal_.moves = frame::BuildScaledMoves(fexal::kProfile.scaledMoves);
     fexal_.menuChoice = std::move(choice);
     fexal::PrepareSimulation(fexal_);
   }
@@ -52,7 +52,7 @@ class ProbedRun {
                                             Tick(picture);
                                           }}) {
     for (std::int64_t time : times) snapshots_[time];
-    result_ = run_.Run(frame::Program::fexal);
+    result_ = run_.Run("fexal");
   }
   const replay::RunResult& Result() const { return result_; }
   const Snapshot& At(std::int64_t time) const { return snapshots_.at(time); }

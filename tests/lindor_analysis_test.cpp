@@ -13,7 +13,8 @@ namespace {
 using replay::RunResult;
 using replay::ScriptedRun;
 
-using Analysed = phase_analysis_test::Analysed<frame::Program::lindor>;
+constexpr char kLindorName[] = "lindor";
+using Analysed = phase_analysis_test::Analysed<kLindorName>;
 
 TEST(LindorAnalysis, FeCAt800And02GivesAlphaAndGammaByTheLeverRule) {
   const Analysed analysed("e", "800{enter}.2{enter}");
@@ -115,10 +116,10 @@ TEST(LindorAnalysis, F10WhileTypingLeavesWithoutAnalysing) {
 
 TEST(LindorMenus, UpperCaseLettersAndTheViewMenu) {
   ScriptedRun asking(" E{enter}4{enter}");
-  asking.Run(frame::Program::lindor);
+  asking.Run("lindor");
   EXPECT_EQ(asking.Screen().Text().Line(11), "Please enter 1,2 or 3:");
   ScriptedRun run(" E{enter}4{enter}2{enter}");
-  run.Run(frame::Program::lindor);
+  run.Run("lindor");
   // Fe-C in view 2: the composition labels stand below the chart, at virtual y 328.
   bool belowTheChart = false;
   for (const frame::LetteringEntry& entry : run.Screen().Lettering()) {
@@ -126,7 +127,7 @@ TEST(LindorMenus, UpperCaseLettersAndTheViewMenu) {
   }
   EXPECT_TRUE(belowTheChart);
   ScriptedRun quit(" Q{enter}");
-  EXPECT_EQ(quit.Run(frame::Program::lindor).ending, RunResult::Ending::menu);
+  EXPECT_EQ(quit.Run("lindor").ending, RunResult::Ending::menu);
 }
 
 }  // namespace

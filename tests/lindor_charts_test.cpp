@@ -30,7 +30,7 @@ struct PlacedLabel {
 struct Charted {
   Charted(const std::string& letter, const std::string& view, const std::string& answers)
       : run(" " + letter + "{enter}" + view + "{enter}" + answers) {
-    result = run.Run(frame::Program::lindor);
+    result = run.Run("lindor");
   }
 
   bool Lit(int x, int y) const { return run.Screen().Picture().Pixel(x, y); }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "frame/drawing_space.h"
-#include "frame/program_id.h"
 #include "replay/scripted_run.h"
 
 namespace phase_analysis_test {
 
-// A run of `program` from its title screen: diagram `letter`, view 1, then `answers`.
-template <frame::Program program>
+// A run of the program named `program` from its title screen: diagram `letter`, view 1, then
+// `answers`.
+template <const char* program>
 struct Analysed {
   explicit Analysed(const std::string& letter, const std::string& answers)
       : run(" " + letter + "{enter}1{enter}" + answers) {

@@ -6,8 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "eutectic/eutectic_profile.h"
+#include "fexal/fexal_profile.h"
 #include "frame/drawing_space.h"
+#include "lindor/lindor_profile.h"
 #include "replay/scripted_run.h"
+#include "solidify/solidify_profile.h"
 
 namespace frame {
 namespace {
@@ -19,7 +23,7 @@ constexpr std::array<std::string_view, 8> kDiagramLetters{"a", "b", "c", "d", "e
 
 // Starts `program` as it starts for a student (the first key leaves the title screen), then
 // runs `then`.
-RunResult StartThen(ScriptedRun& run, Program program,
+RunResult StartThen(ScriptedRun& run, const ProgramProfile& program,
                     const std::function<void(ScreenServices&)>& then) {
   return run.Run([&](ScreenServices& screen) {
     ScaledMoves moves;
@@ -29,7 +33,7 @@ RunResult StartThen(ScriptedRun& run, Program program,
 }
 
 struct TitleCase {
-  Program program;
+  const ProgramProfile* program;
   int frameColumn;
   std::string titleRow;
   int versionColumn;
@@ -37,7 +41,7 @@ struct TitleCase {
   int pressKeyColumn;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << ProgramName(c.program); }
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.program->title.title; }
 
 class TitleScreenTest : public testing::TestWithParam<TitleCase> {};
 
@@ -46,7 +50,7 @@ TEST_P(TitleScreenTest, LinesStandInTheirRowsAndColumns) {
   ScriptedRun run("");
   const RunResult result = run.Run([&](ScreenServices& screen) {
     ScaledMoves moves;
-    StartProgram(screen, c.program, Credits{"Presenter", "Institution", "Authors"}, moves, {});
+    StartProgram(screen, *c.program, Credits{"Presenter", "Institution", "Authors"}, moves, {});
   });
   EXPECT_EQ(result.ending, RunResult::Ending::waiting);
   const TextGrid& text = run.Screen().Text();
@@ -71,10 +75,10 @@ TEST_P(TitleScreenTest, LinesStandInTheirRowsAndColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, TitleScreenTest,
     testing::Values(
-        TitleCase{Program::lindor, 23, "*          KELMARIN          *", 34, "ver. 1.0", 23},
-        TitleCase{Program::eutectic, 23, "*          TORVANEX          *", 34, "ver. 1.0", 23},
-        TitleCase{Program::fexal, 25, "*        BALDRIQUE        *", 33, "ver. 1.2", 24},
-        TitleCase{Program::solidify, 25, "*       SOMBRELLA        *", 34, "ver. 1.2", 24}));
+        TitleCase{&lindor::kProfile, 23, "*          KELMARIN          *", 34, "ver. 1.0", 23},
+        TitleCase{&eutectic::kProfile, 23, "*          TORVANEX          *", 34, "ver. 1.0", 23},
+        TitleCase{&fexal::kProfile, 25, "*        BALDRIQUE        *", 33, "ver. 1.2", 24},
+        TitleCase{&solidify::kProfile, 25, "*       SOMBRELLA        *", 34, "ver. 1.2", 24}));
 
 TEST(TitleScreen, PictureCoversItsPlace) {
   // The picture alone, drawn from its pen position as the title screen draws it.
@@ -114,8 +118,8 @@ TEST_P(ReadLetterChoiceTest, FoldsTheFirstCharacter) {
   const LetterCase& c = GetParam();
   ScriptedRun run(std::string(" ") + c.answer + "{enter}c{enter}");
   std::string chosen;
-  const RunResult result = StartThen(run, Program::lindor, [&](ScreenServices& screen) {
-    chosen = ReadLetterChoice(screen, Program::lindor,
+  const RunResult result = StartThen(run, lindor::kProfile, [&](ScreenServices& screen) {
+    chosen = ReadLetterChoice(screen, lindor::kProfile,
                               LetterMenu{21, 22, kDiagramLetters, "q", nullptr});
   });
   if (c.chosen.empty()) {
@@ -136,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, ReadLetterChoiceTest,
 TEST(ReadLetterChoice, BlanksTheRepromptRowOver46ColumnsAndAsksOnIt) {
   // The second wrong answer is blanked in its turn and the third is being typed.
   ScriptedRun run(" z{enter}yyyyy{enter}w");
-  StartThen(run, Program::lindor, [&](ScreenServices& screen) {
+  StartThen(run, lindor::kProfile, [&](ScreenServices& screen) {
     screen.MoveCursor(22, 1);
     screen.PrintText(std::string(50, '#'), false);
-    ReadLetterChoice(screen, Program::lindor, LetterMenu{21, 22, kDiagramLetters, "q", nullptr});
+    ReadLetterChoice(screen, lindor::kProfile, LetterMenu{21, 22, kDiagramLetters, "q", nullptr});
   });
   const TextGrid& text = run.Screen().Text();
   EXPECT_EQ(text.Line(21), "Which diagram would you like to work with (enter the letter)? z");
@@ -150,8 +154,8 @@ TEST(ReadLetterChoice, ShowsTheMenuAgainWhenTheCursorPassesRow23) {
   ScriptedRun run(std::string(" ").append(150, 'z') + "{enter}b{enter}");
   int redraws = 0;
   std::string chosen;
-  StartThen(run, Program::lindor, [&](ScreenServices& screen) {
-    chosen = ReadLetterChoice(screen, Program::lindor,
+  StartThen(run, lindor::kProfile, [&](ScreenServices& screen) {
+    chosen = ReadLetterChoice(screen, lindor::kProfile,
                               LetterMenu{21, 22, kDiagramLetters, "q", [&] {
                                            ++redraws;
                                            FreshGraphicsScreen(screen);
@@ -164,8 +168,8 @@ TEST(ReadLetterChoice, ShowsTheMenuAgainWhenTheCursorPassesRow23) {
 TEST(ReadLetterChoice, F10WhileTypingLeavesWithoutEvaluatingTheAnswer) {
   ScriptedRun run(" a{f10}");
   std::string chosen = "untouched";
-  const RunResult result = StartThen(run, Program::lindor, [&](ScreenServices& screen) {
-    chosen = ReadLetterChoice(screen, Program::lindor,
+  const RunResult result = StartThen(run, lindor::kProfile, [&](ScreenServices& screen) {
+    chosen = ReadLetterChoice(screen, lindor::kProfile,
                               LetterMenu{21, 22, kDiagramLetters, "q", nullptr});
   });
   EXPECT_EQ(result.ending, RunResult::Ending::menu);
@@ -174,13 +178,13 @@ TEST(ReadLetterChoice, F10WhileTypingLeavesWithoutEvaluatingTheAnswer) {
 }
 
 struct NumberCase {
-  Program program;
+  const ProgramProfile* program;
   std::string answer;  // the one valid answer typed last
   std::string repromptText;
   int repromptRow;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << ProgramName(c.program); }
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.program->title.title; }
 
 class ReadNumberChoiceTest : public testing::TestWithParam<NumberCase> {};
 
@@ -189,10 +193,10 @@ TEST_P(ReadNumberChoiceTest, AcceptsOnlyTheExactDigit) {
   ScriptedRun run(std::string(" ").append(" 1{enter}1.{enter}01{enter}") + c.answer + "{enter}");
   std::string chosen;
   int rowBeforeLast = 0;
-  StartThen(run, c.program, [&](ScreenServices& screen) {
+  StartThen(run, *c.program, [&](ScreenServices& screen) {
     FreshGraphicsScreen(screen);
     screen.MoveCursor(10, 1);
-    chosen = ReadNumberChoice(screen, c.program);
+    chosen = ReadNumberChoice(screen, *c.program);
     rowBeforeLast = screen.CursorRow() - 1;
   });
   EXPECT_EQ(chosen, c.answer);
@@ -205,16 +209,17 @@ TEST_P(ReadNumberChoiceTest, AcceptsOnlyTheExactDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ReadNumberChoiceTest,
-    testing::Values(NumberCase{Program::lindor, "3", "Please enter 1,2 or 3:", 11},
-                    NumberCase{Program::eutectic, "1", "Please enter 1,2 or 3:", 11},
-                    NumberCase{Program::fexal, "8", "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21},
-                    NumberCase{Program::solidify, "5", "Enter a valid choice (1,2,3,4 or 5):", 0}));
+    testing::Values(
+        NumberCase{&lindor::kProfile, "3", "Please enter 1,2 or 3:", 11},
+        NumberCase{&eutectic::kProfile, "1", "Please enter 1,2 or 3:", 11},
+        NumberCase{&fexal::kProfile, "8", "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21},
+        NumberCase{&solidify::kProfile, "5", "Enter a valid choice (1,2,3,4 or 5):", 0}));
 
 TEST(ReadNumberChoice, RejectsWhatOtherProgramsAccept) {
   ScriptedRun run(" 4{enter}3{enter}");
   std::string chosen;
-  StartThen(run, Program::lindor,
-            [&](ScreenServices& screen) { chosen = ReadNumberChoice(screen, Program::lindor); });
+  StartThen(run, lindor::kProfile,
+            [&](ScreenServices& screen) { chosen = ReadNumberChoice(screen, lindor::kProfile); });
   EXPECT_EQ(chosen, "3");
 }
 
@@ -230,7 +235,7 @@ class WaitKeyOrQuitTest : public testing::TestWithParam<EndKeyCase> {};
 TEST_P(WaitKeyOrQuitTest, OnlyQQuits) {
   ScriptedRun run(GetParam().key);
   ViewEnd end{};
-  run.Run([&](ScreenServices& screen) { end = WaitKeyOrQuit(screen, Program::lindor); });
+  run.Run([&](ScreenServices& screen) { end = WaitKeyOrQuit(screen, lindor::kProfile); });
   EXPECT_EQ(end, GetParam().end);
 }
 
@@ -244,16 +249,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, WaitKeyOrQuitTest,
 
 TEST(WaitKeyOrQuit, LettersEachProgramsLineAtItsPlace) {
   struct Case {
-    Program program;
+    const ProgramProfile& program;
     std::int64_t x;
     std::int64_t y;
     std::string text;
   };
   const Case cases[] = {
-      {Program::lindor, 2, 188, "Press any key to continue or <q> to quit . . ."},
-      {Program::eutectic, 0, 188, "Press any key to continue or <q> to quit . . ."},
-      {Program::fexal, 0, 178, "Press any key to continue or <q> to quit. . ."},
-      {Program::solidify, 0, 178, "Press any key to continue or <q> to quit. . ."},
+      {lindor::kProfile, 2, 188, "Press any key to continue or <q> to quit . . ."},
+      {eutectic::kProfile, 0, 188, "Press any key to continue or <q> to quit . . ."},
+      {fexal::kProfile, 0, 178, "Press any key to continue or <q> to quit. . ."},
+      {solidify::kProfile, 0, 178, "Press any key to continue or <q> to quit. . ."},
   };
   for (const Case& c : cases) {
     ScriptedRun run("x");
@@ -272,27 +277,28 @@ TEST(WaitKeyOrQuit, LettersEachProgramsLineAtItsPlace) {
 TEST(WaitKeyOrQuit, F1PausesTheAnimationProgramsAndConsumesTheNextKey) {
   ScriptedRun run(" {f1}qx");
   ViewEnd end = ViewEnd::quit;
-  StartThen(run, Program::fexal,
-            [&](ScreenServices& screen) { end = WaitKeyOrQuit(screen, Program::fexal); });
+  StartThen(run, fexal::kProfile,
+            [&](ScreenServices& screen) { end = WaitKeyOrQuit(screen, fexal::kProfile); });
   EXPECT_EQ(end, ViewEnd::again);  // q ended the pause; x answered
 }
 
 TEST(WaitKeyOrQuit, F10LeavesThroughExitToMenu) {
   ScriptedRun run(" {f10}");
   const RunResult result = StartThen(
-      run, Program::solidify, [&](ScreenServices& screen) { WaitKeyOrQuit(screen, Program::solidify); });
+      run, solidify::kProfile,
+      [&](ScreenServices& screen) { WaitKeyOrQuit(screen, solidify::kProfile); });
   EXPECT_EQ(result.ending, RunResult::Ending::menu);
 }
 
 TEST(Programs, TheQuitPathAndF10LeaveForTheMenu) {
   struct Case {
-    Program program;
+    const char* program;
     const char* quit;  // the keys that quit from the title screen
   };
-  const Case cases[] = {{Program::lindor, "xq{enter}"},
-                        {Program::eutectic, "xq{enter}"},
-                        {Program::fexal, "x8{enter}"},
-                        {Program::solidify, "x5{enter}"}};
+  const Case cases[] = {{"lindor", "xq{enter}"},
+                        {"eutectic", "xq{enter}"},
+                        {"fexal", "x8{enter}"},
+                        {"solidify", "x5{enter}"}};
   for (const Case& c : cases) {
     ScriptedRun quit(c.quit);
     EXPECT_EQ(quit.Run(c.program).ending, RunResult::Ending::menu);

@@ -10,13 +10,16 @@
 
 #include "frame/pacing_clock.h"
 #include "frame/program_frame.h"
+#include "frame/backend/key_notation.h"
 #include "gif_reading.h"
-#include "replay/key_script.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
 
 namespace replay {
 namespace {
+
+using frame::KeyScript;
+using frame::ParseKeyScript;
 
 // A file of this test's own: CTest runs the tests side by side, each in its own process.
 std::string Temporary(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "replay/scripted_run.h"
+#include "suite/program_list.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ std::vector<frame::ScriptedKey> RandomKeys(std::mt19937& random, std::size_t cou
 
 TEST(Robustness, RandomKeysNeverCrashAProgram) {
   std::mt19937 random(20261222);
-  for (frame::Program program : {frame::Program::lindor, frame::Program::eutectic,
-                                 frame::Program::fexal, frame::Program::solidify}) {
+  for (const suite::ProgramListing& listed : suite::kPrograms) {
+    const std::string_view program = listed.name;
     for (int script = 0; script < 150; ++script) {
       // Neither F10 nor q, which would end the run early.
       std::vector<frame::ScriptedKey> keys = RandomKeys(random, 400);

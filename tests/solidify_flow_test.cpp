@@ -13,7 +13,7 @@ namespace {
 using replay::RunResult;
 using replay::ScriptedRun;
 
-RunResult Play(ScriptedRun& run) { return run.Run(frame::Program::solidify); }
+RunResult Play(ScriptedRun& run) { return run.Run("solidify"); }
 
 TEST(SolidifyMenu, StandsFromRow3AndStacksItsRepromptsOnSuccessiveRows) {
   ScriptedRun run("  1{enter}1.{enter}01{enter}");

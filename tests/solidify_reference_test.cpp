@@ -148,7 +148,7 @@ TEST_P(SolidifyReferenceTest, MarksArrowCurveLegendAndDelays) {
   const Case& c = GetParam();
   const Reference& ref = c.reference;
   replay::ScriptedRun run(c.keys);
-  const replay::RunResult result = run.Run(frame::Program::solidify);
+  const replay::RunResult result = run.Run("solidify");
   EXPECT_EQ(result.ending, replay::RunResult::Ending::waiting);
   EXPECT_EQ(result.units, ref.units);
 

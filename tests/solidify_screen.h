@@ -11,6 +11,7 @@
 #include "frame/stroke_font.h"
 #include "replay/scripted_run.h"
 #include "solidify/solidify.h"
+#include "solidify/solidify_profile.h"
 
 namespace solidify {
 
@@ -20,7 +21,7 @@ class SolidifyScreen {
  public:
   explicit SolidifyScreen(std::string_view keys = "", frame::HeadlessOptions options = {})
       : run_(keys, std::move(options)), solidify_(run_.Screen()) {
-    solidify_.moves = frame::BuildScaledMoves(frame::Program::solidify);
+    solidify_.moves = frame::BuildScaledMoves(kProfile.scaledMoves);
     SetStartUpValues(solidify_);
     SetGridValues(solidify_);
   }

@@ -5,8 +5,12 @@
 #include <set>
 #include <utility>
 
+#include "eutectic/eutectic_profile.h"
+#include "fexal/fexal_profile.h"
 #include "frame/raster.h"
+#include "lindor/lindor_profile.h"
 #include "replay/scripted_run.h"
+#include "solidify/solidify_profile.h"
 
 namespace frame {
 namespace {
@@ -211,18 +215,18 @@ TEST(StrokeFont, NumberLabels) {
 }
 
 TEST(StrokeFont, ScaledMovesOfEachProgram) {
-  const ScaledMoves lindor = BuildScaledMoves(Program::lindor);
+  const ScaledMoves lindor = BuildScaledMoves(::lindor::kProfile.scaledMoves);
   EXPECT_EQ(lindor.left40.strokes, "BL 40");
   EXPECT_EQ(lindor.right72.strokes, "BR 72");
   EXPECT_EQ(lindor.right197.strokes, "BR 197");
   EXPECT_EQ(lindor.right8.strokes, "BR 8");
   EXPECT_EQ(lindor.right15.strokes, "BR 15");
   EXPECT_TRUE(lindor.right62.strokes.empty());
-  const ScaledMoves eutectic = BuildScaledMoves(Program::eutectic);
+  const ScaledMoves eutectic = BuildScaledMoves(::eutectic::kProfile.scaledMoves);
   EXPECT_EQ(eutectic.right62.strokes, "BR 62");
   EXPECT_EQ(eutectic.right187.strokes, "BR 187");
-  EXPECT_EQ(BuildScaledMoves(Program::fexal).left40.strokes, "BL 40");
-  EXPECT_TRUE(BuildScaledMoves(Program::solidify).right15.strokes.empty());
+  EXPECT_EQ(BuildScaledMoves(::fexal::kProfile.scaledMoves).left40.strokes, "BL 40");
+  EXPECT_TRUE(BuildScaledMoves(::solidify::kProfile.scaledMoves).right15.strokes.empty());
   EXPECT_TRUE(lindor.right197.text.empty());
 }
 

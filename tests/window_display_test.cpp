@@ -318,7 +318,7 @@ TEST_F(WindowTest, TypedKeysReachTheAnswerWithEchoAndBackspace) {
                                          [] { PushText("a"); },
                                          [] { PushText("b"); },
                                          [] { PushKey(SDLK_BACKSPACE); },
-                                         // not on the keyboard being emulated:
+                                         // not ASCII, which the programs do not read:
                                          [] { PushText("c\xc3\xa9"); },
                                          [] { PushKey(SDLK_RETURN); },
                                      });

@@ -16,33 +16,36 @@
   const kCursorFirstRow = 6;
   const kCursorRows = 2;
 
-  // Keys that do not come as typed characters, as the programs know them.
+  // Keys that do not come as typed characters: the browser's name of the key, the key's name in
+  // the suite's key notation, and the key text the programs receive. The names and texts are
+  // those of the suite's table (frame/backend/key_notation.h), which a test compares with this
+  // one; F11 and F12 are left to the browser.
   const kNamedKeys = new Map([
-    ["Enter", "\r"],
-    ["Backspace", "\b"],
-    ["Escape", "\x1b"],
-    ["Tab", "\t"],
-    ["F1", "\0;"],
-    ["F2", "\0<"],
-    ["F3", "\0="],
-    ["F4", "\0>"],
-    ["F5", "\0?"],
-    ["F6", "\0@"],
-    ["F7", "\0A"],
-    ["F8", "\0B"],
-    ["F9", "\0C"],
-    ["F10", "\0D"],
-    ["ArrowUp", "\0H"],
-    ["ArrowDown", "\0P"],
-    ["ArrowLeft", "\0K"],
-    ["ArrowRight", "\0M"],
-  ]);
+    ["Enter", "enter", "\r"],
+    ["Backspace", "backspace", "\b"],
+    ["Escape", "esc", "\x1b"],
+    ["Tab", "tab", "\t"],
+    ["F1", "f1", "\0;"],
+    ["F2", "f2", "\0<"],
+    ["F3", "f3", "\0="],
+    ["F4", "f4", "\0>"],
+    ["F5", "f5", "\0?"],
+    ["F6", "f6", "\0@"],
+    ["F7", "f7", "\0A"],
+    ["F8", "f8", "\0B"],
+    ["F9", "f9", "\0C"],
+    ["F10", "f10", "\0D"],
+    ["ArrowUp", "up", "\0H"],
+    ["ArrowDown", "down", "\0P"],
+    ["ArrowLeft", "left", "\0K"],
+    ["ArrowRight", "right", "\0M"],
+  ].map(([browserKey, , text]) => [browserKey, text]));
 
   // The key text of a keydown, or null when the key is the browser's. Ctrl and Meta shortcuts
   // stay the browser's (copy, reload, close), and so do Alt with a letter, a digit or a named
   // key (menus, tabs, history); AltGr and macOS Option characters are typed characters. F11
-  // (full screen) and F12 (developer tools) are left to the browser as well. Only ASCII was
-  // typed on the keyboard the programs were written for; other characters are skipped.
+  // (full screen) and F12 (developer tools) are left to the browser as well. The programs read
+  // ASCII only; other characters are skipped.
   function keyText(event) {
     if (event.isComposing || event.keyCode === 229) return null;
     const altGraph = event.getModifierState !== undefined && event.getModifierState("AltGraph");

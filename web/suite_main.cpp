@@ -4,17 +4,12 @@
 
 #include <emscripten.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
-#include "eutectic/eutectic_main.h"
-#include "fexal/fexal_main.h"
+#include "frame/backend/key_notation.h"
 #include "frame/screen_services.h"
-#include "lindor/lindor_main.h"
-#include "menu/menu_main.h"
-#include "replay/key_script.h"
-#include "solidify/solidify_main.h"
+#include "suite/program_mains.h"
 #include "web/canvas_display.h"
 
 // Copies the page setting `name` into `out` (at most `size` bytes, no terminator); returns
@@ -33,31 +28,7 @@ EM_JS(void, coursework_log, (const char* message, int length), {
 namespace web {
 namespace {
 
-using ProgramMain = void (*)(frame::ScreenServices&);
-
-struct SuiteProgram {
-  std::string_view name;
-  ProgramMain main;
-};
-
-constexpr std::string_view kMenu = "menu";
-
-// clang-format off
-constexpr std::array<SuiteProgram, 5> kSuitePrograms{{
-    {kMenu,      menu::MenuMain},
-    {"lindor",   lindor::LindorMain},
-    {"eutectic", eutectic::EutecticMain},
-    {"fexal",    fexal::FexalMain},
-    {"solidify", solidify::SolidifyMain},
-}};
-// clang-format on
-
-const SuiteProgram* ProgramNamed(std::string_view name) {
-  for (const SuiteProgram& program : kSuitePrograms) {
-    if (program.name == name) return &program;
-  }
-  return nullptr;
-}
+using suite::kMenuName;
 
 void Log(const std::string& message) {
   coursework_log(message.data(), static_cast<int>(message.size()));
@@ -71,10 +42,10 @@ std::string PageSetting(const char* name) {
   return value;
 }
 
-// Keys given to the page in the headless runner's notation are typed ahead; a key timed with
-// {at N} is typed ahead like the others, for the page has no scripted clock.
+// Keys given to the page in the suite's key notation (the headless runner's) are typed ahead;
+// a key timed with {at N} is typed ahead like the others, for the page has no scripted clock.
 void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
-  const replay::KeyScript script = replay::ParseKeyScript(notation);
+  const frame::KeyScript script = frame::ParseKeyScript(notation);
   if (!script.error.empty()) {
     Log("coursework: the keys of the page cannot be read: " + script.error);
     return;
@@ -87,16 +58,17 @@ void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
 [[noreturn]] void RunSuite(CanvasDisplay& display, std::string first) {
   std::string next = std::move(first);
   for (;;) {
-    const SuiteProgram* program = ProgramNamed(next);
-    if (program == nullptr) {
+    suite::ProgramMain main = suite::MainNamed(next);
+    if (main == nullptr) {
       Log("coursework: cannot start " + next + ": the suite has no such program");
-      program = ProgramNamed(kMenu);
+      next = std::string(kMenuName);
+      main = suite::MainNamed(next);
     }
-    display.ProgramStarted(program->name);
-    next = std::string(kMenu);
+    display.ProgramStarted(next);
+    next = std::string(kMenuName);
     try {
       frame::ScreenServices services(display);
-      program->main(services);
+      main(services);
     } catch (const frame::ProgramSwitch& programSwitch) {
       next = programSwitch.program;
     }
@@ -108,9 +80,9 @@ void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
 
 int main() {
   static web::CanvasDisplay display(
-      [](std::string_view name) { return web::ProgramNamed(name) != nullptr; });
+      [](std::string_view name) { return suite::MainNamed(name) != nullptr; });
   web::TypeAheadKeys(display, web::PageSetting("keys"));
   std::string first = web::PageSetting("program");
-  if (first.empty()) first = std::string(web::kMenu);
+  if (first.empty()) first = std::string(suite::kMenuName);
   web::RunSuite(display, std::move(first));
 }

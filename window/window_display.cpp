@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "window/program_lookup.h"
+#include "frame/backend/key_notation.h"
 #include "frame/text_grid.h"
 
 #ifndef FRAME_DELAY_UNIT_US
@@ -46,31 +47,42 @@ constexpr int kIdlePollWaitMs = 20;
 // Below this the event wait's millisecond resolution would overshoot a deadline.
 constexpr auto kFineSleep = std::chrono::milliseconds(2);
 
-// The answer cursor is the two bottom pixel rows of its cell, like the text cursor of the
-// screen being emulated.
+// The answer cursor underlines its cell: the cell's two bottom pixel rows.
 constexpr int kCursorFirstRow = 6;
 constexpr int kCursorRows = 2;
 
 constexpr std::uint32_t kLit = 0xFFFFFFFFu;
 constexpr std::uint32_t kDark = 0xFF000000u;
 
+// The window's keys that are not typed as characters, by their names in the key notation.
+// F11 is the window's own (full screen).
 struct SpecialKey {
   SDL_Keycode code;
-  std::string_view text;
+  std::string_view name;
 };
 
 constexpr std::array kSpecialKeys{
-    SpecialKey{SDLK_RETURN, "\r"sv},     SpecialKey{SDLK_KP_ENTER, "\r"sv},
-    SpecialKey{SDLK_BACKSPACE, "\b"sv},  SpecialKey{SDLK_ESCAPE, "\x1b"sv},
-    SpecialKey{SDLK_TAB, "\t"sv},        SpecialKey{SDLK_F1, "\0;"sv},
-    SpecialKey{SDLK_F2, "\0<"sv},        SpecialKey{SDLK_F3, "\0="sv},
-    SpecialKey{SDLK_F4, "\0>"sv},        SpecialKey{SDLK_F5, "\0?"sv},
-    SpecialKey{SDLK_F6, "\0@"sv},        SpecialKey{SDLK_F7, "\0A"sv},
-    SpecialKey{SDLK_F8, "\0B"sv},        SpecialKey{SDLK_F9, "\0C"sv},
-    SpecialKey{SDLK_F10, "\0D"sv},       SpecialKey{SDLK_F12, "\0\x86"sv},
-    SpecialKey{SDLK_UP, "\0H"sv},        SpecialKey{SDLK_DOWN, "\0P"sv},
-    SpecialKey{SDLK_LEFT, "\0K"sv},      SpecialKey{SDLK_RIGHT, "\0M"sv},
+    SpecialKey{SDLK_RETURN, "enter"},        SpecialKey{SDLK_KP_ENTER, "enter"},
+    SpecialKey{SDLK_BACKSPACE, "backspace"}, SpecialKey{SDLK_ESCAPE, "esc"},
+    SpecialKey{SDLK_TAB, "tab"},             SpecialKey{SDLK_F1, "f1"},
+    SpecialKey{SDLK_F2, "f2"},               SpecialKey{SDLK_F3, "f3"},
+    SpecialKey{SDLK_F4, "f4"},               SpecialKey{SDLK_F5, "f5"},
+    SpecialKey{SDLK_F6, "f6"},               SpecialKey{SDLK_F7, "f7"},
+    SpecialKey{SDLK_F8, "f8"},               SpecialKey{SDLK_F9, "f9"},
+    SpecialKey{SDLK_F10, "f10"},             SpecialKey{SDLK_F12, "f12"},
+    SpecialKey{SDLK_UP, "up"},               SpecialKey{SDLK_DOWN, "down"},
+    SpecialKey{SDLK_LEFT, "left"},           SpecialKey{SDLK_RIGHT, "right"},
 };
+
+// Every name above is one of the key notation's.
+static_assert([] {
+  for (const SpecialKey& key : kSpecialKeys) {
+    bool known = false;
+    for (const frame::NamedKey& named : frame::kNamedKeys) known = known || named.name == key.name;
+    if (!known) return false;
+  }
+  return true;
+}());
 
 
 // Offscreen and dummy drivers show nothing; SDL falls back on them when there is no screen,
@@ -141,7 +153,7 @@ WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
 
 std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   for (const SpecialKey& key : kSpecialKeys) {
-    if (key.code == keycode) return std::string(key.text);
+    if (key.code == keycode) return std::string(frame::KeyTextNamed(key.name).value_or(""));
   }
   return std::nullopt;
 }
@@ -343,8 +355,8 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
       CreateTextures();
       break;
     case SDL_TEXTINPUT:
-      // Only ASCII is typed on the original keyboard; bytes of other characters are all
-      // above 0x7F and are skipped whole.
+      // The programs read ASCII only; bytes of other characters are all above 0x7F and are
+      // skipped whole.
       for (const char* c = event.text.text; *c != '\0'; ++c) {
         if (*c >= ' ' && *c < 0x7F) keys_.Push(std::string(1, *c));
       }

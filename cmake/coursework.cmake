@@ -1,0 +1,84 @@
+# What the desktop build and the web build share: the language and number settings, the
+# warnings, the list of the suite's programs and the libraries built from their folders.
+# Included by both CMake projects after their project() call.
+
+get_filename_component(COURSEWORK_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Single precision as written: no fused multiply-add, no fast math.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
+# Our own builds (scripts/test, CI) stop at any warning; a user's build only shows them.
+option(COURSEWORK_WERROR "Treat compiler warnings in the suite's own code as errors" OFF)
+function(coursework_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(COURSEWORK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# --- the suite's programs, read from suite/programs.txt ---
+# Sets COURSEWORK_PROGRAMS (the names, in the menu's order) and writes the two headers the code
+# includes: suite/program_list.h (names and menu lines, for the menu) and suite/program_mains.h
+# (names and entry points, for the runner and the page), both under COURSEWORK_GENERATED.
+set(COURSEWORK_GENERATED ${CMAKE_BINARY_DIR}/generated)
+set(program_list_file ${COURSEWORK_ROOT}/suite/programs.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${program_list_file})
+file(STRINGS ${program_list_file} program_lines ENCODING UTF-8)
+set(COURSEWORK_PROGRAMS)
+set(COURSEWORK_PROGRAM_LISTINGS "")
+set(COURSEWORK_PROGRAM_MAINS "")
+set(COURSEWORK_PROGRAM_INCLUDES "")
+foreach(line IN LISTS program_lines)
+  if(line MATCHES "^[ \t]*(#|$)")
+    continue()
+  endif()
+  # Names go into paths and target names, entry points into code, menu lines into string
+  # literals: each is held to what it may contain.
+  set(name_pattern "[a-z][a-z0-9_]*")
+  set(entry_pattern "[A-Za-z_][A-Za-z0-9_]*::[A-Za-z_][A-Za-z0-9_]*")
+  set(menu_line_pattern "[^\"\\\\]*[^\"\\\\ \t]")
+  if(NOT line MATCHES "^(${name_pattern})[ \t]+(${entry_pattern})[ \t]+(${menu_line_pattern})[ \t]*$")
+    message(FATAL_ERROR "${program_list_file}: cannot read the line '${line}': it needs a name, "
+                        "an entry point such as lindor::LindorMain, and a menu line without quotes "
+                        "or backslashes")
+  endif()
+  set(name ${CMAKE_MATCH_1})
+  set(entry ${CMAKE_MATCH_2})
+  set(menu_line ${CMAKE_MATCH_3})
+  if(name STREQUAL "menu" OR name IN_LIST COURSEWORK_PROGRAMS)
+    message(FATAL_ERROR "${program_list_file}: the name '${name}' is taken")
+  endif()
+  if(NOT EXISTS ${COURSEWORK_ROOT}/${name}/${name}_main.h)
+    message(FATAL_ERROR "${program_list_file}: ${name} has no ${name}/${name}_main.h")
+  endif()
+  list(APPEND COURSEWORK_PROGRAMS ${name})
+  string(APPEND COURSEWORK_PROGRAM_LISTINGS "    {\"${name}\", \"${menu_line}\"},\n")
+  string(APPEND COURSEWORK_PROGRAM_MAINS "    {\"${name}\", ${entry}},\n")
+  string(APPEND COURSEWORK_PROGRAM_INCLUDES "#include \"${name}/${name}_main.h\"\n")
+endforeach()
+list(LENGTH COURSEWORK_PROGRAMS COURSEWORK_PROGRAM_COUNT)
+if(COURSEWORK_PROGRAM_COUNT EQUAL 0)
+  message(FATAL_ERROR "${program_list_file} names no program")
+endif()
+configure_file(${COURSEWORK_ROOT}/suite/program_list.h.in
+               ${COURSEWORK_GENERATED}/suite/program_list.h @ONLY)
+configure_file(${COURSEWORK_ROOT}/suite/program_mains.h.in
+               ${COURSEWORK_GENERATED}/suite/program_mains.h @ONLY)
+
+# The generated headers, for the menu, the runner and the page.
+add_library(program_registry INTERFACE)
+target_include_directories(program_registry INTERFACE ${COURSEWORK_GENERATED})
+
+# The library of one program's (or the menu's) folder: every source but its main.cpp.
+function(coursework_program_library program)
+  file(GLOB sources CONFIGURE_DEPENDS ${COURSEWORK_ROOT}/${program}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${program}_lib STATIC ${sources})
+  target_include_directories(${program}_lib PUBLIC ${COURSEWORK_ROOT})
+  target_link_libraries(${program}_lib PUBLIC frame program_registry)
+  coursework_warnings(${program}_lib)
+endfunction()

@@ -1,0 +1,19 @@
+#include "fexal/fexal_profile.h"
+
+namespace fexal {
+
+// clang-format off
+constexpr frame::ProgramProfile kProfile{
+    // title; frame width, column; version, column; authors' and press-key columns
+    .title = {"BALDRIQUE", 27, 25, "ver. 1.2", 33, 20, 24},
+    // x, whether x is a pixel x, y, and the line
+    .viewEnd = {0.0f, true, 355.0f, "Press any key to continue or <q> to quit. . ."},
+    // valid answers, the prompt asking again, its row (0: at the cursor), blanks over it first
+    .numberMenu = {frame::DigitAnswers(8), "Enter a valid choice (1,2,3,4,5,6,7 or 8):", 21, true},
+    .pausesOnF1 = true,
+    .quit = frame::QuitScreen::cleared,
+    .scaledMoves = {},
+};
+// clang-format on
+
+}  // namespace fexal
