@@ -3,13 +3,11 @@
 #   1. each of the keys 1 to 4 starts its program by name from the menu's own directory;
 #   2. with no programs beside it, a key names a missing program and the menu stays (until q),
 #      and a program found on PATH is started from there;
-#   3. the suite installed with `cmake --install` and started from another directory goes from
-#      the menu to lindor, and F10 in lindor brings the menu back.
-#   tests/window_menu_test.sh CMAKE BUILD_DIR
+#   (the installed suite goes round in tests/installed_tree_test.sh)
+#   tests/window_menu_test.sh BUILD_DIR
 set -euo pipefail
 
-cmake=${1:?usage: window_menu_test.sh CMAKE BUILD_DIR}
-build=${2:?usage: window_menu_test.sh CMAKE BUILD_DIR}
+build=${1:?usage: window_menu_test.sh BUILD_DIR}
 work=$(mktemp -d)
 suite_pid=
 source "$(dirname "$0")/../scripts/private_xvfb.sh"
@@ -102,24 +100,4 @@ finish on-path
 [ "$(cat "$work/started" 2>/dev/null)" = "fexal $work/beside/fexal" ] ||
   fail "on-path: fexal was not started from PATH"
 
-# 3. The installed suite, run from another directory: menu, lindor, F10, menu again, q.
-"$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
-for file in bin/menu bin/lindor bin/eutectic bin/fexal bin/solidify bin/replay \
-            share/applications/coursework-menu.desktop \
-            share/icons/hicolor/256x256/apps/coursework-menu.png; do
-  [ -e "$work/prefix/$file" ] || fail "installed: $file is missing"
-done
-grep -qx "Exec=\"$work/prefix/bin/menu\"" "$work/prefix/share/applications/coursework-menu.desktop" ||
-  fail "installed: the desktop entry does not start the installed menu"
-[ "$(cd "$work/elsewhere" && "$work/prefix/bin/replay" menu --keys 1)" = \
-  "ended: start lindor; units: 0; paced: 0" ] || fail "installed: replay does not run the menu"
-
-start installed "$work/prefix/bin/menu" "$work/empty"
-press menu 1
-press lindor space
-press lindor F10
-press menu q
-finish installed
-
-echo "menu: starts each program, says when one is missing, and the installed suite goes round"
+echo "menu: starts each program and says when one is missing"
