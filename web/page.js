@@ -77,9 +77,9 @@
   }
 
   // The on-screen keys, for touch screens and keyboards without F-keys: its label and the key
-  // it stands for (a keydown's `key`), and its width class.
+  // it stands for (a keydown's `key`), and its classes (width, lettering).
   const kKeypadKeys = [..."1234567890qwertyuiopasdfghjkl.zxcvbnm-"].map((c) => [c, c]).concat([
-    ["Backspace", "Backspace", "wide"],
+    ["Backspace", "Backspace", "wide small"],
     ["Esc", "Escape"],
     ["F1", "F1"],
     ["F10", "F10"],
