@@ -21,6 +21,7 @@ endforeach()
 string(SHA256 VERSION "${digests}")
 string(SUBSTRING ${VERSION} 0 12 VERSION)
 
+file(MAKE_DIRECTORY ${SITE_DIRECTORY})
 # An earlier build's module goes; its files would only take room.
 file(GLOB earlier ${SITE_DIRECTORY}/suite*.js ${SITE_DIRECTORY}/suite*.wasm)
 if(earlier)
