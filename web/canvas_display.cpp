@@ -47,6 +47,16 @@ EM_JS(void, coursework_program_started, (const char* name, int length), {
   courseworkPage.programStarted(UTF8ToString(name, length));
 });
 
+// The milliseconds the page has been hidden since it opened.
+EM_JS(double, coursework_held_millis, (), {
+  return courseworkPage.heldMillis();
+});
+
+// Says beside the picture that F1 holds the program, or takes that away.
+EM_JS(void, coursework_show_paused, (bool paused), {
+  courseworkPage.showPaused(paused);
+});
+
 // The delay units and paced pauses of the program's work since it last waited for a key, and
 // the milliseconds that work took.
 EM_JS(void, coursework_report_stretch, (double units, double paced, double millis), {
@@ -75,6 +85,10 @@ constexpr std::uint32_t kDark = 0xFF000000u;  // black, opaque
 
 double Now() { return emscripten_get_now(); }
 
+// The clock the program's delays are paced by: the page's clock without the time the page was
+// hidden, for a hidden page holds the program (page.js), and the run goes on where it was.
+double ProgramNow() { return Now() - coursework_held_millis(); }
+
 // The pacing clock counts whole microseconds of the page's millisecond clock.
 std::int64_t MicrosOf(double millis) { return static_cast<std::int64_t>(millis * 1000.0); }
 
@@ -83,13 +97,14 @@ std::int64_t MicrosOf(double millis) { return static_cast<std::int64_t>(millis *
 CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart)
     : canStart_(std::move(canStart)), pacing_(kDelayUnitMicros) {
   const double now = Now();
-  pacing_.Restart(MicrosOf(now));
+  pacing_.Restart(MicrosOf(ProgramNow()));
   lastChange_ = now;
   nextFrame_ = now;
   stretchStart_ = now;
 }
 
 void CanvasDisplay::ProgramStarted(std::string_view name) {
+  deliveringF1_ = false;
   coursework_program_started(name.data(), static_cast<int>(name.size()));
   coursework_show_cursor(0, 0);
   RestartProgramClock();
@@ -136,14 +151,29 @@ void CanvasDisplay::TakeTypedKeys() {
   }
 }
 
+// Hands every waiting key on, as TypedKeys::DeliverAll does. A program that traps F1 waits for
+// the next key inside F1's delivery: that wait is the pause the page names beside the picture.
+void CanvasDisplay::DeliverKeys(const KeySink& arrive) {
+  while (!keys_.Empty()) {
+    std::string key = keys_.Pop();
+    struct Restore {
+      bool& flag;
+      bool value;
+      ~Restore() { flag = value; }
+    } restore{deliveringF1_, deliveringF1_};
+    deliveringF1_ = key == frame::kF1Key;
+    arrive(std::move(key));
+  }
+}
+
 void CanvasDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
-  if (!keys_.Empty()) keys_.DeliverAll(arrive);
+  if (!keys_.Empty()) DeliverKeys(arrive);
   if (--stepsToClockCheck_ > 0) return;
   stepsToClockCheck_ = kStepsPerClockCheck;
   if (!PresentIfDue(picture, Now())) return;
   coursework_yield();
   TakeTypedKeys();
-  keys_.DeliverAll(arrive);
+  DeliverKeys(arrive);
 }
 
 std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, bool wait) {
@@ -151,10 +181,13 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
     Present(picture);
     const bool blocked = keys_.Empty();
     if (blocked) EndStretch();
+    const bool paused = blocked && deliveringF1_;
+    if (paused) coursework_show_paused(true);
     while (keys_.Empty()) {
       coursework_wait(-1.0, true);
       TakeTypedKeys();
     }
+    if (paused) coursework_show_paused(false);
     // Time spent waiting for the student is not the program's time.
     if (blocked) {
       RestartProgramClock();
@@ -174,7 +207,7 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
   return keys_.Pop();
 }
 
-void CanvasDisplay::RestartProgramClock() { pacing_.Restart(MicrosOf(Now())); }
+void CanvasDisplay::RestartProgramClock() { pacing_.Restart(MicrosOf(ProgramNow())); }
 
 void CanvasDisplay::StartStretch() {
   stretchStart_ = Now();
@@ -201,23 +234,29 @@ void CanvasDisplay::PacedPause(const frame::Raster& picture) {
 // program late (nested timers wait at least 4 ms), and the pauses after it are shorter by as
 // much; a pause less than a millisecond from its deadline returns at once and hands the rest
 // on in the same way.
+//
+// The deadline is on the program's clock, the frames on the page's: the two differ by the time
+// the page was hidden.
 void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
-  double now = Now();
+  double now = ProgramNow();
   const double deadline = static_cast<double>(pacing_.Pause(micros, MicrosOf(now))) / 1000.0;
   if (deadline - now > kFramePeriod) Present(picture);
   while (now < deadline) {
+    const double pageNow = Now();
     // A frame due within the next millisecond is shown now; a timer could not wait for it.
-    if (now + 1.0 >= nextFrame_) Present(picture);
+    if (pageNow + 1.0 >= nextFrame_) Present(picture);
     // F1 or F10 should not have to wait for the end of a long pause.
     if (keys_.HoldsTrapKey()) return;
-    const double wake = NeedsPresent(picture) ? std::min(deadline, nextFrame_) : deadline;
-    const double span = std::floor(wake - now);
+    const double toDeadline = deadline - now;
+    const double wake = NeedsPresent(picture) ? std::min(toDeadline, nextFrame_ - pageNow)
+                                              : toDeadline;
+    const double span = std::floor(wake);
     if (span < 1.0) break;
     coursework_wait(span, false);
     TakeTypedKeys();
-    now = Now();
+    now = ProgramNow();
   }
-  PresentIfDue(picture, now);
+  PresentIfDue(picture, Now());
 }
 
 void CanvasDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) {

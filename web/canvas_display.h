@@ -47,6 +47,7 @@ class CanvasDisplay final : public frame::Display {
   bool PresentIfDue(const frame::Raster& picture, Millis now);
   bool NeedsPresent(const frame::Raster& picture) const;
   void TakeTypedKeys();
+  void DeliverKeys(const KeySink& arrive);
   void SleepFor(std::int64_t micros, const frame::Raster& picture);
   void RestartProgramClock();
   void StartStretch();
@@ -63,6 +64,8 @@ class CanvasDisplay final : public frame::Display {
   std::function<bool(std::string_view)> canStart_;
   frame::TypedKeys keys_;
   frame::PacingClock pacing_;
+  // F1 is being handed to the program (whose handler may pause it until the next key).
+  bool deliveringF1_ = false;
 
   // The program's work between two waits for a key, as the page reports it to tests.
   Millis stretchStart_ = 0;

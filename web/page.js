@@ -15,6 +15,7 @@
   // The answer cursor is the two bottom pixel rows of its cell.
   const kCursorFirstRow = 6;
   const kCursorRows = 2;
+  const kMenu = "menu";
 
   // Keys that do not come as typed characters: the browser's name of the key, the key's name in
   // the suite's key notation, and the key text the programs receive. The names and texts are
@@ -65,6 +66,29 @@
   function isTrapKey(event) {
     return event.key === "F1" || event.key === "F10";
   }
+
+  // Tab and Shift+Tab move between the page's controls, as on any page (no program reads Tab).
+  // Keys at a form field are the field's, and Enter and Space at a button or a link press it.
+  // Every other key goes to the program wherever the focus is, so that a click on a button
+  // does not leave the keyboard dead.
+  function isProgramKey(event) {
+    if (event.key === "Tab") return false;
+    const target = event.target;
+    if (!(target instanceof Element)) return true;
+    if (target.closest("input, select, textarea, [contenteditable]") !== null) return false;
+    return target.closest("button, a") === null || (event.key !== "Enter" && event.key !== " ");
+  }
+
+  // The on-screen keys, for touch screens and keyboards without F-keys: its label and the key
+  // it stands for (a keydown's `key`), and its classes (width, lettering).
+  const kKeypadKeys = [..."1234567890qwertyuiopasdfghjkl.zxcvbnm-"].map((c) => [c, c]).concat([
+    ["Backspace", "Backspace", "wide small"],
+    ["Esc", "Escape"],
+    ["F1", "F1"],
+    ["F10", "F10"],
+    ["Enter", "Enter", "wide"],
+    ["Space", " ", "space"],
+  ]);
 
   // Integer zoom first, so that every pixel row and column has the same size and glyphs stay
   // crisp; then one small smoothed step to the place the picture takes in the drawable,
@@ -165,6 +189,45 @@
     new ResizeObserver(resize).observe(canvas);
     followRatio();
     resize();
+    // The picture takes the keys from the start, unless the student has gone on elsewhere.
+    if (document.activeElement === document.body) canvas.focus({ preventScroll: true });
+  }
+
+  // The keypad, beside or below the picture: shown at first where the main pointer is a
+  // finger, and shown or hidden by its button everywhere. A key goes the way of a typed key.
+  function attachKeypad(keypad, toggle) {
+    for (const [label, key, width] of kKeypadKeys) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = label;
+      button.dataset.key = key;
+      if (width !== undefined) button.className = width;
+      keypad.append(button);
+    }
+    // A tap or a click leaves the focus where it was, so that the keys typed next still go to
+    // the program and Enter does not press the button again.
+    const keepFocus = (event) => event.preventDefault();
+    keypad.addEventListener("mousedown", keepFocus);
+    toggle.addEventListener("mousedown", keepFocus);
+    keypad.addEventListener("click", (event) => {
+      const button = event.target.closest("button");
+      if (button === null) return;
+      const text = keyText(new KeyboardEvent("keydown", { key: button.dataset.key }));
+      if (text !== null) typeKey(text);
+    });
+    const show = (shown) => {
+      document.body.classList.toggle("keypad", shown);
+      toggle.setAttribute("aria-expanded", String(shown));
+    };
+    toggle.addEventListener("click", () => show(!document.body.classList.contains("keypad")));
+    show(window.matchMedia("(pointer: coarse)").matches);
+    toggle.hidden = false;
+  }
+
+  // The line beside the page's buttons: the loading of the suite, then a pause.
+  function say(text) {
+    const status = document.getElementById("status");
+    if (status !== null) status.textContent = text;
   }
 
   // Keys typed and not yet taken by the program, as key texts.
@@ -174,12 +237,18 @@
   let program = "";
   let stretch = { units: 0, paced: 0, millis: 0 };
 
+  // Every key the program gets comes this way, from the keyboard and from the keypad alike.
+  function typeKey(text) {
+    keys.push(text);
+    if (wakeUp !== null) wakeUp();
+  }
+
   window.addEventListener("keydown", (event) => {
+    if (!isProgramKey(event)) return;
     const text = keyText(event);
     if (text === null) return;
     event.preventDefault();
-    keys.push(text);
-    if (wakeUp !== null) wakeUp();
+    typeKey(text);
   });
   window.addEventListener("keyup", (event) => {
     if (isTrapKey(event)) event.preventDefault();
@@ -192,6 +261,28 @@
     const resume = yielded.shift();
     if (resume !== undefined) resume();
   };
+
+  // While the page is hidden the program stands still, as a pause with F1 would hold it but
+  // without taking a key: its waits and yields end only once the page is seen again, and the
+  // time the page was hidden is not the program's time (the module subtracts it from its
+  // clock), so the run goes on where it was, every delay in full and none raced through.
+  let hiddenSince = document.hidden ? performance.now() : null;
+  let hiddenMillis = 0;
+  const heldUntilSeen = [];
+  document.addEventListener("visibilitychange", () => {
+    if (document.hidden) {
+      if (hiddenSince === null) hiddenSince = performance.now();
+      return;
+    }
+    if (hiddenSince === null) return;
+    hiddenMillis += performance.now() - hiddenSince;
+    hiddenSince = null;
+    for (const resume of heldUntilSeen.splice(0)) resume();
+  });
+
+  function heldMillis() {
+    return hiddenMillis + (hiddenSince === null ? 0 : performance.now() - hiddenSince);
+  }
 
   // A page given its keys in the address (?keys=...) is a scripted run: whenever the program
   // waits for a key it writes what it has come to into the document, for a headless browser
@@ -212,26 +303,36 @@
                                          picture: window.coursework.pictureBits() });
   }
 
-  // Said on the page, below the screen, when the suite cannot run.
-  function showFailure(text) {
-    const failure = document.getElementById("failure");
-    if (failure === null) return;
-    failure.textContent = text;
-    failure.hidden = false;
+  // The page (index.html) says in words of its own that the suite cannot run; the cause goes
+  // to the console.
+  let loading = true;
+  function fail(cause) {
+    if (window.courseworkFailed !== undefined) window.courseworkFailed(String(cause), !loading);
   }
+  Module.onAbort = fail;
+  // A WebAssembly file that cannot be fetched at all ends in a promise nobody handles, not in
+  // the module's abort.
+  window.addEventListener("unhandledrejection", (event) => {
+    if (!loading) return;
+    event.preventDefault();
+    fail(event.reason);
+  });
 
-  if (window.location.protocol === "file:") {
-    showFailure("This page cannot load its programs from the disk: it has to be opened " +
-                "through a web server (scripts/web serves it on this machine).");
+  // The module's WebAssembly file carries the name of its script, and with it the build's
+  // version (suite-VERSION.js, suite-VERSION.wasm).
+  const moduleScript = document.currentScript;
+  if (moduleScript !== null && moduleScript.src.endsWith(".js")) {
+    const wasm = moduleScript.src.slice(0, -3) + ".wasm";
+    Module.locateFile = (file, prefix) => (file.endsWith(".wasm") ? wasm : prefix + file);
   }
-
-  Module.onAbort = (what) => {
-    showFailure(`The suite has stopped (${what}). Reload the page to start it again.`);
-  };
 
   // What the module calls.
   window.courseworkPage = {
     showPicture(rgba) {
+      if (loading) {
+        loading = false;
+        say("");
+      }
       rasterImage.data.set(rgba);
       rasterContext.putImageData(rasterImage, 0, 0);
       requestCompose();
@@ -256,13 +357,18 @@
           return;
         }
         let timer = 0;
-        wakeUp = () => {
+        // Woken by a key, its timer or the page being seen again, whichever comes first.
+        const wake = () => {
           clearTimeout(timer);
-          wakeUp = null;
-          waitingForKey = false;
+          if (wakeUp === wake) {
+            wakeUp = null;
+            waitingForKey = false;
+          }
           resolve();
         };
-        if (millis >= 0) timer = setTimeout(wakeUp, millis);
+        wakeUp = wake;
+        if (hiddenSince !== null && !forKey) heldUntilSeen.push(wake);
+        else if (millis >= 0) timer = setTimeout(wake, millis);
         if (forKey) {
           waitingForKey = true;
           waitingStarted();
@@ -271,13 +377,25 @@
     },
     yieldToBrowser() {
       return new Promise((resolve) => {
+        if (hiddenSince !== null) {
+          heldUntilSeen.push(resolve);
+          return;
+        }
         yielded.push(resolve);
         channel.port2.postMessage(0);
       });
     },
+    heldMillis: heldMillis,
+    // F1 holds the program until the next key; the page says so beside the picture.
+    showPaused(paused) {
+      say(paused ? "Paused" : "");
+    },
     programStarted(name) {
       program = name;
       document.title = name + " - Metallurgy coursework";
+      // On the page the menu's leaving keys only bring the menu back.
+      const note = document.getElementById("menu-note");
+      if (note !== null) note.hidden = name !== kMenu;
     },
     reportStretch(units, paced, millis) {
       stretch = { units: units, paced: paced, millis: millis };
@@ -316,4 +434,7 @@
   };
 
   attachScreen(document.getElementById("screen"));
+  const keypad = document.getElementById("keypad");
+  const toggle = document.getElementById("keypad-button");
+  if (keypad !== null && toggle !== null) attachKeypad(keypad, toggle);
 })();

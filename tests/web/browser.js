@@ -24,6 +24,9 @@ const kContentTypes = new Map([
   [".html", "text/html; charset=utf-8"],
   [".js", "text/javascript; charset=utf-8"],
   [".wasm", "application/wasm"],
+  [".webmanifest", "application/manifest+json"],
+  [".svg", "image/svg+xml"],
+  [".png", "image/png"],
 ]);
 
 // Serves the web build directory (site/ and checks/) on a free port of 127.0.0.1.
@@ -128,6 +131,22 @@ function pictureDifference(actual, expected) {
   return `${count} pixels differ, the first at x ${first % kWidth}, y ${Math.floor(first / kWidth)}`;
 }
 
+// The delay unit the web build was configured with, in milliseconds.
+function delayUnitMillis() {
+  const cache = fs.readFileSync(path.join(webBuild, "CMakeCache.txt"), "utf8");
+  const unit = /^DELAY_UNIT_US:STRING=(\d+)$/m.exec(cache);
+  assert.ok(unit, "DELAY_UNIT_US in the web build's cache");
+  return Number(unit[1]) / 1000;
+}
+
+// A paced pause of the canvas backend, in milliseconds.
+const kPacedPauseMillis = 4;
+
+// The milliseconds a program's pauses take: its delay units and paced pauses.
+function pausesMillis(units, paced) {
+  return units * delayUnitMillis() + paced * kPacedPauseMillis;
+}
+
 async function waitForKeyWait(page, timeout = 20000) {
   await page.waitForFunction(() => window.coursework.waitingForKey(), null,
                              { polling: 5, timeout: timeout });
@@ -149,6 +168,6 @@ async function openProgram(page, server, program, directory = "site") {
 }
 
 module.exports = {
-  serve, launch, keyPresses, replayScreen, pictureDifference, waitForKeyWait, typeKeys,
-  openProgram, webBuild, chromiumPath,
+  serve, launch, keyPresses, replayScreen, pictureDifference, pausesMillis, waitForKeyWait,
+  typeKeys, openProgram, webBuild, chromiumPath,
 };

@@ -122,9 +122,9 @@ describe("keys reach the program as it knows them", () => {
   }
 
   test("named keys, the space and typed characters", async () => {
-    const presses = ["Enter", "Backspace", "Escape", "Tab", "F1", "F10", "ArrowUp", "ArrowDown",
+    const presses = ["Enter", "Backspace", "Escape", "F1", "F10", "ArrowUp", "ArrowDown",
                      "ArrowLeft", "ArrowRight", "Space", "a", "A", "7", "@", "~", "F2"];
-    const expected = ["\r", "\b", "\x1b", "\t", "\0;", "\0D", "\0H", "\0P", "\0K", "\0M", " ",
+    const expected = ["\r", "\b", "\x1b", "\0;", "\0D", "\0H", "\0P", "\0K", "\0M", " ",
                       "a", "A", "7", "@", "~", "\0<"];
     const { arrived, edges } = await pressAndCollect(async () => {
       for (const key of presses) {
@@ -135,6 +135,34 @@ describe("keys reach the program as it knows them", () => {
     assert.deepStrictEqual(arrived, expected);
     // None of them is left to the browser: F1 would open its help, F10 its menu.
     assert.ok(edges.every(([, prevented]) => prevented), JSON.stringify(edges));
+  });
+
+  test("Tab and Shift+Tab move the focus between the page's controls, and no program gets them",
+       async () => {
+    await page.focus("#screen");
+    const focused = [];
+    const focus = async () => focused.push(await page.evaluate(() => document.activeElement.id));
+    const shown = [];
+    const expanded = async () => shown.push(await page.getAttribute("#keypad-button",
+                                                                    "aria-expanded"));
+    const { arrived, edges } = await pressAndCollect(async () => {
+      await page.keyboard.press("Tab");
+      await focus();
+      // At a button, Enter and Space press it; the other keys still go to the program.
+      await page.keyboard.press("Enter");
+      await expanded();
+      await page.keyboard.press("Space");
+      await expanded();
+      await page.keyboard.press("z");
+      await page.keyboard.press("Shift+Tab");
+      await focus();
+      await page.keyboard.press("y");
+    });
+    assert.deepStrictEqual(focused, ["keypad-button", "screen"]);
+    assert.deepStrictEqual(arrived, ["z", "y"]);
+    const left = edges.filter(([key]) => ["Tab", "Enter", " "].includes(key));
+    assert.ok(left.length === 4 && left.every(([, prevented]) => !prevented), JSON.stringify(edges));
+    assert.deepStrictEqual(shown, ["true", "false"]);
   });
 
   test("an AltGr character and a macOS Option character are typed", async () => {
@@ -256,6 +284,24 @@ describe("keys in the middle of an animation", () => {
       assert.strictEqual(await page.evaluate(() => window.coursework.program()), program);
     });
 
+    test(`F1 in ${program}'s animation says "Paused" beside the picture until the next key`,
+         async () => {
+      await startAnimation(program, choice);
+      const status = () => page.evaluate(() => document.getElementById("status").textContent);
+      assert.strictEqual(await status(), "");
+      await page.keyboard.press("F1");
+      await web.waitForKeyWait(page, 2000);
+      assert.strictEqual(await status(), "Paused");
+      const said = await page.locator("#status").boundingBox();
+      const screen = await page.locator("#screen").boundingBox();
+      assert.ok(said.width > 0 && said.y >= screen.y + screen.height,
+                JSON.stringify([said, screen]));
+      await page.keyboard.press("x");
+      await page.waitForFunction(() => document.getElementById("status").textContent === "",
+                                 null, { timeout: 2000 });
+      assert.strictEqual(await page.evaluate(() => window.coursework.waitingForKey()), false);
+    });
+
     test(`F10 leaves ${program}'s animation for the menu`, async () => {
       await startAnimation(program, choice);
       await page.keyboard.press("F10");
@@ -265,6 +311,17 @@ describe("keys in the middle of an animation", () => {
                          "");
     });
   }
+});
+
+test("an F1 that pauses nothing says nothing", async () => {
+  const page = await newPage();
+  for (const [program, keys] of [["lindor", " b{enter}"], ["menu", ""]]) {
+    await web.openProgram(page, server, program);
+    await web.typeKeys(page, `${keys}{f1}`);
+    assert.strictEqual(await page.evaluate(() => document.getElementById("status").textContent),
+                       "", program);
+  }
+  await page.context().close();
 });
 
 describe("the picture on the device's pixels", () => {

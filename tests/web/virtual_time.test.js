@@ -14,17 +14,6 @@ const web = require("./browser.js");
 
 const execFile = util.promisify(childProcess.execFile);
 
-// The delay unit the web build was configured with, in milliseconds.
-function delayUnitMillis() {
-  const cache = fs.readFileSync(path.join(web.webBuild, "CMakeCache.txt"), "utf8");
-  const unit = /^DELAY_UNIT_US:STRING=(\d+)$/m.exec(cache);
-  assert.ok(unit, "DELAY_UNIT_US in the web build's cache");
-  return Number(unit[1]) / 1000;
-}
-
-// A paced pause of the canvas backend, in milliseconds.
-const kPacedPauseMillis = 4;
-
 // Virtual time for the check programs; a run of the suite gets what the runner counts for it,
 // and some to spare.
 const kBudgetMillis = 60000;
@@ -54,7 +43,7 @@ async function scriptedState(directory, program, keys, budget = kBudgetMillis) {
 // keeps even 5000 single-unit delays, each far shorter than the browser's 4 ms nested timer,
 // within half a percent.
 function pausesMillis(units, paced) {
-  return units * delayUnitMillis() + paced * kPacedPauseMillis;
+  return web.pausesMillis(units, paced);
 }
 
 function assertPaced(state, label) {
