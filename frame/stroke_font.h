@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "label.h"
@@ -103,6 +104,9 @@ inline constexpr Glyph tallBlock{"BD12U18BR1D18BR1U18BR1D18BR1U18BR1D18BR1U18BR1
 // clang-format on
 
 }  // namespace glyph
+
+// Every glyph of the font, variants included: what lettering is read back by.
+std::span<const Glyph> FontGlyphs();
 
 // The glyphs of a label, in order.
 Label ComposeLabel(std::initializer_list<Label> pieces);

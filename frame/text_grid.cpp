@@ -14,6 +14,7 @@ std::array<std::array<char, kTextColumns>, kTextRows> TextGrid::BlankCells() {
 
 void TextGrid::Reset() {
   cells_ = BlankCells();
+  stamps_ = {};
   row_ = 1;
   column_ = 1;
 }
@@ -66,8 +67,30 @@ std::string TextGrid::Line(int row) const {
   return line;
 }
 
+char TextGrid::Character(int row, int column) const {
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return ' ';
+  return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+std::uint32_t TextGrid::PrintedAt(int row, int column) const {
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return 0;
+  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].printedAt;
+}
+
+void TextGrid::CoverCell(int row, int column) {
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return;
+  stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].covered = true;
+}
+
+bool TextGrid::Covered(int row, int column) const {
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return false;
+  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].covered;
+}
+
 void TextGrid::DrawCell(int row, int column, char character) {
   cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = character;
+  stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
+      CellStamp{++prints_, false};
   const TextGlyph& glyph = TextFontGlyph(static_cast<unsigned char>(character));
   const int left = (column - 1) * kCellSize;
   const int top = (row - 1) * kCellSize;
@@ -83,6 +106,9 @@ void TextGrid::ScrollUp() {
   raster_.ScrollUp(kCellSize);
   std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
   cells_.back().fill(' ');
+  std::rotate(stamps_.begin(), stamps_.begin() + 1, stamps_.end());
+  stamps_.back() = {};
+  ++scrolls_;
 }
 
 }  // namespace frame

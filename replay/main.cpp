@@ -13,15 +13,18 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/transcript.h"
 #include "replay/key_script.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
+#include "frame/transcript.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
-    "[--zoom XxY] [--labels FILE] [--text FILE] [--frames DIR] [--every UNITS] "
+    "[--zoom XxY] [--labels FILE] [--text FILE] [--transcript FILE] [--frames DIR] "
+    "[--every UNITS] "
     "[--max-units N]";
 
 #ifndef COURSEWORK_VERSION
@@ -46,6 +49,7 @@ constexpr std::string_view kHelp =
     "  --zoom XxY        integer zoom of the PNG pictures, for example 2x4 (default 1x1)\n"
     "  --labels FILE     every label drawn, in order: '+ X Y TEXT' drawn, '- X Y TEXT' erased\n"
     "  --text FILE       the text grid: 25 lines of what was last printed in each row\n"
+    "  --transcript FILE the screen as read: its text and lettering line by line (UTF-8)\n"
     "  --frames DIR      also DIR/frame-00001.png, ... every --every units of program time\n"
     "  --every UNITS     spacing of --frames (default 100)\n"
     "  --max-units N     stop when the program clock passes N units (default 100000000)\n"
@@ -64,6 +68,7 @@ struct Options {
   replay::Zoom zoom;
   std::string labels;
   std::string text;
+  std::string transcript;
   std::string frames;
   std::int64_t every = 100;
   std::int64_t maxUnits = 100000000;
@@ -125,6 +130,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--zoom") options.zoom = ParseZoom(value);
     else if (option == "--labels") options.labels = value;
     else if (option == "--text") options.text = value;
+    else if (option == "--transcript") options.transcript = value;
     else if (option == "--frames") options.frames = value;
     else if (option == "--every") options.every = ParseCount(option, value, 1);
     else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
@@ -181,6 +187,9 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run) {
   }
   if (!options.labels.empty()) {
     ok &= check(WriteText(options.labels, LetteringLines(screen.Lettering())), options.labels);
+  }
+  if (!options.transcript.empty()) {
+    ok &= check(WriteText(options.transcript, frame::Transcript(screen)), options.transcript);
   }
   return ok;
 }
