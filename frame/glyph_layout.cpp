@@ -76,19 +76,27 @@ std::size_t FollowCommand(std::string_view strokes, std::size_t at, Pen& pen, Pi
 
 // Whether `glyph` is spelled at `at`, ending where a command ends (not inside a longer count).
 bool SpelledAt(std::string_view strokes, std::size_t at, const Glyph& glyph) {
-  if (glyph.strokes.empty() || strokes.substr(at).substr(0, glyph.strokes.size()) != glyph.strokes) {
+  if (glyph.strokes.empty() ||
+      strokes.substr(at).substr(0, glyph.strokes.size()) != glyph.strokes) {
     return false;
   }
   const std::size_t end = at + glyph.strokes.size();
-  return end == strokes.size() || !(strokes[end] == ' ' || (strokes[end] >= '0' && strokes[end] <= '9'));
+  return end == strokes.size() ||
+         !(strokes[end] == ' ' || (strokes[end] >= '0' && strokes[end] <= '9'));
 }
 
 // The font's glyph for `character` spelled at `at`, the longest one where variants share a
 // beginning.
 const Glyph* GlyphSpelledAt(std::string_view strokes, std::size_t at, std::string_view character) {
   const Glyph* found = nullptr;
+  if (at >= strokes.size()) return nullptr;
   for (const Glyph& glyph : FontGlyphs()) {
-    if (glyph.text != character || !SpelledAt(strokes, at, glyph)) continue;
+    // The first stroke character and the text's first byte rule out nearly every glyph.
+    if (glyph.strokes.empty() || glyph.strokes[0] != strokes[at] || glyph.text.empty() ||
+        glyph.text[0] != character[0] || glyph.text != character ||
+        !SpelledAt(strokes, at, glyph)) {
+      continue;
+    }
     if (found == nullptr || glyph.strokes.size() > found->strokes.size()) found = &glyph;
   }
   return found;
@@ -157,8 +165,8 @@ std::vector<PlacedGlyph> PlaceGlyphs(const Label& label, std::int64_t penX, std:
     const PixelBox cell{pen.x, pen.y - kGlyphAbovePen, pen.x + kGlyphAdvance - 1,
                         pen.y + kGlyphBelowPen};
     const bool blank = characters[next] == " ";
-    glyphs.push_back(PlacedGlyph{std::string(characters[next]), pen.x, pen.y,
-                                 pen.x + kGlyphAdvance, pen.y, blank ? PixelBox{} : cell});
+    glyphs.push_back(PlacedGlyph{std::string(characters[next]), pen.x, pen.y, pen.x + kGlyphAdvance,
+                                 pen.y, blank ? PixelBox{} : cell});
     pen.x += kGlyphAdvance;
   }
   return glyphs;

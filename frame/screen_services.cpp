@@ -76,7 +76,9 @@ void ScreenServices::ClearShownText() { shownLettering_.Clear(); }
 void ScreenServices::CoverShownText(const PixelBox& area) {
   shownLettering_.Cover(area, text_);
   // The cells whose middles (3 pixels in from their top left) lie in the area.
-  const auto firstCell = [](std::int64_t from) { return FloorDivide(from - 3 + kCellSize - 1, kCellSize) + 1; };
+  const auto firstCell = [](std::int64_t from) {
+    return FloorDivide(from - 3 + kCellSize - 1, kCellSize) + 1;
+  };
   const auto lastCell = [](std::int64_t to) { return FloorDivide(to - 3, kCellSize) + 1; };
   const std::int64_t lastRow = std::min<std::int64_t>(kTextRows, lastCell(area.bottom));
   const std::int64_t lastColumn = std::min<std::int64_t>(kTextColumns, lastCell(area.right));

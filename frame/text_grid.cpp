@@ -67,30 +67,38 @@ std::string TextGrid::Line(int row) const {
   return line;
 }
 
+bool TextGrid::InGrid(int row, int column) {
+  return row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns;
+}
+
+TextGrid::CellStamp& TextGrid::StampOf(int row, int column) {
+  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+const TextGrid::CellStamp& TextGrid::StampOf(int row, int column) const {
+  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
 char TextGrid::Character(int row, int column) const {
-  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return ' ';
+  if (!InGrid(row, column)) return ' ';
   return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
 std::uint32_t TextGrid::PrintedAt(int row, int column) const {
-  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return 0;
-  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].printedAt;
+  return InGrid(row, column) ? StampOf(row, column).printedAt : 0;
 }
 
 void TextGrid::CoverCell(int row, int column) {
-  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return;
-  stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].covered = true;
+  if (InGrid(row, column)) StampOf(row, column).covered = true;
 }
 
 bool TextGrid::Covered(int row, int column) const {
-  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return false;
-  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)].covered;
+  return InGrid(row, column) && StampOf(row, column).covered;
 }
 
 void TextGrid::DrawCell(int row, int column, char character) {
   cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = character;
-  stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
-      CellStamp{++prints_, false};
+  StampOf(row, column) = CellStamp{++prints_, false};
   const TextGlyph& glyph = TextFontGlyph(static_cast<unsigned char>(character));
   const int left = (column - 1) * kCellSize;
   const int top = (row - 1) * kCellSize;

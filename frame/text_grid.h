@@ -54,16 +54,20 @@ class TextGrid {
   bool Covered(int row, int column) const;
 
  private:
-  void DrawCell(int row, int column, char character);
-  void ScrollUp();
-
-  Raster& raster_;
-  std::array<std::array<char, kTextColumns>, kTextRows> cells_ = BlankCells();
-  // When each cell was printed and whether it has been covered since.
   struct CellStamp {
     std::uint32_t printedAt = 0;
     bool covered = false;
   };
+
+  void DrawCell(int row, int column, char character);
+  void ScrollUp();
+  static bool InGrid(int row, int column);
+  CellStamp& StampOf(int row, int column);
+  const CellStamp& StampOf(int row, int column) const;
+
+  Raster& raster_;
+  std::array<std::array<char, kTextColumns>, kTextRows> cells_ = BlankCells();
+  // When each cell was printed and whether it has been covered since.
   std::array<std::array<CellStamp, kTextColumns>, kTextRows> stamps_{};
   std::uint32_t prints_ = 0;
   std::uint32_t scrolls_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -109,8 +110,8 @@ void CollectTextRow(const TextGrid& text, int row, std::vector<Item>& items) {
   const std::int64_t top = static_cast<std::int64_t>(row - 1) * kCellSize;
   for (auto cell = first; cell != last.base(); ++cell) {
     const std::int64_t left = (cell - shown.begin()) * kCellSize;
-    const PixelBox box = *cell == ' ' ? PixelBox{}
-                                      : PixelBox{left, top, left + kCellSize - 1, top + kCellSize - 1};
+    const PixelBox box =
+        *cell == ' ' ? PixelBox{} : PixelBox{left, top, left + kCellSize - 1, top + kCellSize - 1};
     items.push_back(Item{AsciiText(*cell), left, left + kCellSize, top + kCellPenRow, box});
   }
 }
@@ -163,7 +164,8 @@ std::vector<Ids> CutAcross(const std::vector<Item>& items, const Ids& ids, const
   for (std::size_t id : ids) {
     if (!items[id].Blank()) spans.push_back({items[id].box.top, items[id].box.bottom});
   }
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.from < b.from; });
   std::vector<std::int64_t> cuts;
   std::optional<std::int64_t> reach;
   for (const Span& span : spans) {
@@ -210,13 +212,14 @@ bool RowsLineUp(const std::vector<std::int64_t>& a, const std::vector<std::int64
   return 4 * shared >= 3 * fewer.size();
 }
 
-// A line of text runs across: a character on each side on one pen row, less than two
-// advances apart (a blank between words, not the space between columns).
+// A line of text runs across: a character on each side, their pen rows less than a glyph's
+// height apart and they less than two advances (a blank between words, not the space between
+// columns).
 bool LineRunsAcross(const std::vector<Item>& items, const Ids& left, const Ids& right) {
   for (std::size_t a : left) {
     if (items[a].Blank()) continue;
     for (std::size_t b : right) {
-      if (items[b].Blank() || items[a].y != items[b].y) continue;
+      if (items[b].Blank() || std::abs(items[a].y - items[b].y) >= kGlyphHeight) continue;
       if (items[b].x - items[a].endX < 2 * kGlyphAdvance) return true;
     }
   }
@@ -255,11 +258,13 @@ std::vector<Ids> CutDown(const std::vector<Item>& items, const Ids& ids, const R
     spans.push_back({items[id].box.left, items[id].box.right});
     all = all.Joined(items[id].box);
   }
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.from < b.from; });
   std::vector<Span> gaps;
   std::optional<std::int64_t> reach;
   for (const Span& span : spans) {
-    if (reach && span.from - *reach - 1 >= kGlyphAdvance) gaps.push_back({*reach + 1, span.from - 1});
+    if (reach && span.from - *reach - 1 >= kGlyphAdvance)
+      gaps.push_back({*reach + 1, span.from - 1});
     reach = reach ? std::max(*reach, span.to) : span.to;
   }
   for (auto gap = gaps.rbegin(); gap != gaps.rend(); ++gap) {
@@ -303,9 +308,8 @@ std::vector<std::string> ReadBlock(const std::vector<Item>& items, Ids ids) {
   std::vector<std::string> lines;
   for (auto first = ids.begin(); first != ids.end();) {
     const std::int64_t top = items[*first].y;
-    const auto last = std::find_if(first, ids.end(), [&](std::size_t id) {
-      return items[id].y >= top + kGlyphHeight;
-    });
+    const auto last = std::find_if(
+        first, ids.end(), [&](std::size_t id) { return items[id].y >= top + kGlyphHeight; });
     Ids line(first, last);
     std::stable_sort(line.begin(), line.end(),
                      [&](std::size_t a, std::size_t b) { return items[a].x < items[b].x; });
