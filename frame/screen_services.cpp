@@ -1,5 +1,6 @@
 #include "screen_services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -10,6 +11,10 @@ namespace {
 constexpr std::size_t kLongestAnswer = 255;
 
 bool IsLit(int colour) { return colour != kBackground; }
+
+std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
+  return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
 
 bool IsPrintable(std::string_view key) {
   return key.size() == 1 && key[0] >= ' ' && key[0] <= '~';
@@ -66,11 +71,31 @@ std::optional<std::string> ScreenServices::NextKey(bool wait) {
   }
 }
 
+void ScreenServices::ClearShownText() { shownLettering_.Clear(); }
+
+void ScreenServices::CoverShownText(const PixelBox& area) {
+  shownLettering_.Cover(area, text_);
+  // The cells whose middles (3 pixels in from their top left) lie in the area.
+  const auto firstCell = [](std::int64_t from) {
+    return FloorDivide(from - 3 + kCellSize - 1, kCellSize) + 1;
+  };
+  const auto lastCell = [](std::int64_t to) { return FloorDivide(to - 3, kCellSize) + 1; };
+  const std::int64_t lastRow = std::min<std::int64_t>(kTextRows, lastCell(area.bottom));
+  const std::int64_t lastColumn = std::min<std::int64_t>(kTextColumns, lastCell(area.right));
+  for (std::int64_t row = std::max<std::int64_t>(1, firstCell(area.top)); row <= lastRow; ++row) {
+    for (std::int64_t column = std::max<std::int64_t>(1, firstCell(area.left));
+         column <= lastColumn; ++column) {
+      text_.CoverCell(static_cast<int>(row), static_cast<int>(column));
+    }
+  }
+}
+
 void ScreenServices::SetScreenMode(int mode) {
   Step();
   mode_ = mode;
   raster_.Clear();
   text_.Reset();
+  ClearShownText();
 }
 
 void ScreenServices::HideKeyLegend() {
@@ -82,6 +107,7 @@ void ScreenServices::ClearScreen() {
   Step();
   raster_.Clear();
   text_.Reset();
+  ClearShownText();
 }
 
 void ScreenServices::MoveCursor(int row, int column, bool /*cursorVisible*/) {
@@ -175,7 +201,13 @@ void ScreenServices::DrawLine(float x1, float y1, float x2, float y2, int colour
   switch (box) {
     case BoxStyle::none: raster_.DrawLine(*fromX, *fromY, *toX, *toY, lit); break;
     case BoxStyle::outline: raster_.DrawBox(*fromX, *fromY, *toX, *toY, lit, false); break;
-    case BoxStyle::filled: raster_.DrawBox(*fromX, *fromY, *toX, *toY, lit, true); break;
+    case BoxStyle::filled:
+      raster_.DrawBox(*fromX, *fromY, *toX, *toY, lit, true);
+      if (!lit) {
+        CoverShownText({std::min(*fromX, *toX), std::min(*fromY, *toY), std::max(*fromX, *toX),
+                        std::max(*fromY, *toY)});
+      }
+      break;
   }
   penX_ = *toX;
   penY_ = *toY;
@@ -223,6 +255,14 @@ void ScreenServices::DrawStrokes(const Label& label) {
   Step();
   if (recordLettering_ && !label.text.empty()) {
     lettering_.push_back(LetteringEntry{penLit_, penX_, penY_, label.text});
+  }
+  if (!label.text.empty()) {
+    const std::vector<PlacedGlyph> glyphs = PlaceGlyphs(label, penX_, penY_);
+    if (penLit_) {
+      shownLettering_.Add(glyphs, text_);
+    } else {
+      for (const PlacedGlyph& glyph : glyphs) CoverShownText(glyph.Cell());
+    }
   }
   raster_.DrawStrokes(label.strokes, penX_, penY_, penLit_);
 }

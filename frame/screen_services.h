@@ -12,6 +12,7 @@
 #include "label.h"
 #include "raster.h"
 #include "text_grid.h"
+#include "visible_lettering.h"
 
 namespace frame {
 
@@ -99,6 +100,9 @@ class ScreenServices {
   bool KeyLegendHidden() const { return keyLegendHidden_; }
   void RecordLettering(bool on) { recordLettering_ = on; }
   const std::vector<LetteringEntry>& Lettering() const { return lettering_; }
+  // The stroke lettering still to be seen, kept at every drawing for the reading form of the
+  // screen (frame/transcript.h).
+  const VisibleLettering& ShownLettering() const { return shownLettering_; }
 
  private:
   struct Trap {
@@ -113,6 +117,9 @@ class ScreenServices {
   std::optional<std::string> NextKey(bool wait);
   Trap* TrapFor(std::string_view key);
   void ShowCursor();
+  void ClearShownText();
+  // A drawing over `area` hides the lettering and the text cells whose middles it covers.
+  void CoverShownText(const PixelBox& area);
 
   Display& display_;
   const Display::KeySink arrive_;  // hands keys that arrive at a step to `Arrive`
@@ -131,6 +138,7 @@ class ScreenServices {
   std::uint32_t randomState_ = 0x2545F491u;
   bool recordLettering_ = false;
   std::vector<LetteringEntry> lettering_;
+  VisibleLettering shownLettering_;
 };
 
 }  // namespace frame

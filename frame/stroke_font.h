@@ -104,6 +104,9 @@ inline constexpr Glyph tallBlock{"BD12U18BR1D18BR1U18BR1D18BR1U18BR1D18BR1U18BR1
 
 }  // namespace glyph
 
+// Every glyph of the font, variants included: what lettering is read back by.
+std::span<const Glyph> FontGlyphs();
+
 // The glyphs of a label, in order.
 Label ComposeLabel(std::initializer_list<Label> pieces);
 

@@ -14,6 +14,7 @@ std::array<std::array<char, kTextColumns>, kTextRows> TextGrid::BlankCells() {
 
 void TextGrid::Reset() {
   cells_ = BlankCells();
+  stamps_ = {};
   row_ = 1;
   column_ = 1;
 }
@@ -66,8 +67,38 @@ std::string TextGrid::Line(int row) const {
   return line;
 }
 
+bool TextGrid::InGrid(int row, int column) {
+  return row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns;
+}
+
+TextGrid::CellStamp& TextGrid::StampOf(int row, int column) {
+  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+const TextGrid::CellStamp& TextGrid::StampOf(int row, int column) const {
+  return stamps_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+char TextGrid::Character(int row, int column) const {
+  if (!InGrid(row, column)) return ' ';
+  return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+std::uint32_t TextGrid::PrintedAt(int row, int column) const {
+  return InGrid(row, column) ? StampOf(row, column).printedAt : 0;
+}
+
+void TextGrid::CoverCell(int row, int column) {
+  if (InGrid(row, column)) StampOf(row, column).covered = true;
+}
+
+bool TextGrid::Covered(int row, int column) const {
+  return InGrid(row, column) && StampOf(row, column).covered;
+}
+
 void TextGrid::DrawCell(int row, int column, char character) {
   cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = character;
+  StampOf(row, column) = CellStamp{++prints_, false};
   const TextGlyph& glyph = TextFontGlyph(static_cast<unsigned char>(character));
   const int left = (column - 1) * kCellSize;
   const int top = (row - 1) * kCellSize;
@@ -83,6 +114,9 @@ void TextGrid::ScrollUp() {
   raster_.ScrollUp(kCellSize);
   std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
   cells_.back().fill(' ');
+  std::rotate(stamps_.begin(), stamps_.begin() + 1, stamps_.end());
+  stamps_.back() = {};
+  ++scrolls_;
 }
 
 }  // namespace frame

@@ -15,6 +15,7 @@
 
 #include "frame/backend/key_notation.h"
 #include "frame/pacing_clock.h"
+#include "frame/transcript.h"
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"
 #include "replay/picture_files.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
     "[--gif FILE] [--zoom XxY] [--black-on-white] [--speed X] [--labels FILE] [--text FILE] "
-    "[--frames DIR] [--every UNITS] [--max-units N]";
+    "[--transcript FILE] [--frames DIR] [--every UNITS] [--max-units N]";
 
 #ifndef COURSEWORK_VERSION
 #define COURSEWORK_VERSION "unknown"
@@ -61,6 +62,7 @@ constexpr std::string_view kHelpOptions =
     "  --speed X         the GIF plays X times as fast, X from 0.25 to 8 (default 1)\n"
     "  --labels FILE     every label drawn, in order: '+ X Y TEXT' drawn, '- X Y TEXT' erased\n"
     "  --text FILE       the text grid: 25 lines of what was last printed in each row\n"
+    "  --transcript FILE the screen as read: its text and lettering line by line (UTF-8)\n"
     "  --frames DIR      also DIR/frame-00001.png, ... every --every units of program time\n"
     "  --every UNITS     spacing of --frames (default 100); for --gif, at most one frame\n"
     "                    for each UNITS of program time (default: every change)\n"
@@ -82,6 +84,7 @@ struct Options {
   double speed = 1;
   std::string labels;
   std::string text;
+  std::string transcript;
   std::string frames;
   std::optional<std::int64_t> every;
   std::int64_t maxUnits = 100000000;
@@ -173,6 +176,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--speed") options.speed = ParseSpeed(value);
     else if (option == "--labels") options.labels = value;
     else if (option == "--text") options.text = value;
+    else if (option == "--transcript") options.transcript = value;
     else if (option == "--frames") options.frames = value;
     else if (option == "--every") options.every = ParseCount(option, value, 1);
     else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
@@ -263,6 +267,7 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording
   if (recording != nullptr) ok &= WriteGif(options.gif, *recording, picture);
   if (!options.text.empty()) ok &= WriteText(options.text, TextGridLines(screen.Text()));
   if (!options.labels.empty()) ok &= WriteText(options.labels, LetteringLines(screen.Lettering()));
+  if (!options.transcript.empty()) ok &= WriteText(options.transcript, frame::Transcript(screen));
   return ok;
 }
 

@@ -179,9 +179,9 @@ TEST_F(ReplayCommand, HelpListsEveryOptionAndVersionIsTheSuites) {
     EXPECT_EQ(Run(asked, &output), 0) << asked;
     EXPECT_TRUE(output.starts_with("usage: replay PROGRAM")) << asked;
     for (const char* option : {"--keys ", "--keys-file ", "--pbm ", "--png ", "--zoom ",
-                               "--labels ", "--text ", "--frames ", "--every ", "--max-units ",
-                               "--gif ", "--speed ", "--black-on-white ", "--help ",
-                               "--version ", "menu"}) {
+                               "--labels ", "--text ", "--transcript ", "--frames ", "--every ",
+                               "--max-units ", "--gif ", "--speed ", "--black-on-white ",
+                               "--help ", "--version ", "menu"}) {
       EXPECT_NE(output.find(option), std::string::npos) << asked << ": " << option;
     }
   }
@@ -417,6 +417,20 @@ TEST_F(ReplayCommand, BlackOnWhiteIsTheExactInverseInEveryPicture) {
     std::filesystem::remove(pictures.gif);
     std::filesystem::remove_all(pictures.frames);
   }
+}
+
+TEST_F(ReplayCommand, WritesTheTranscriptOfTheFinalScreen) {
+  const std::string path = Temporary("analysis.txt");
+  ASSERT_EQ(Run("lindor --keys ' e{enter}1{enter}800{enter}.2{enter}' --transcript " + path), 0);
+  std::ifstream file(path, std::ios::binary);
+  const std::string transcript(std::istreambuf_iterator<char>(file), {});
+  EXPECT_NE(transcript.find("\nTemp Phase Composition Amount\n800.0 Alpha 100.0Fe-0.0C 33.4%\n"
+                            "Gamma 99.7Fe-0.3C 66.6%\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_TRUE(transcript.ends_with("\nEnter a temperature:\n(<e> to exit)\n")) << transcript;
+  EXPECT_EQ(transcript.find(" \n"), std::string::npos);
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "raster.h"
+#include "screen_services.h"
+#include "text_grid.h"
+#include "visible_lettering.h"
+
+namespace frame {
+
+// The reading form of the screen: the text a sighted student takes in, in the order they take
+// it in, as UTF-8 lines (each ending in a line end, none with a blank at either end).
+//
+// The text grid's rows and the stroke lettering still shown are read together. A band at
+// least a glyph high with no text across the whole width, where the picture runs no plot
+// through, parts the screen top from bottom. Within a band the diagram and the panel beside it
+// (a results table, a question, a legend) are parted at the rightmost empty column a glyph's
+// advance wide that the picture leaves open, that no line of text crosses and whose two sides'
+// rows do not line up (the columns of one table share their rows). Blocks are read one after
+// the other with an empty line between them. Within a block a line takes its topmost glyph and
+// every glyph whose pen row lies less than a glyph's height below it, read left to right; a
+// gap of a glyph's advance or more, and any run of blanks, reads as one blank. Glyphs read as
+// their characters (α, β, γ, ←, ...), a raised o just before a C as °C, and a rule of
+// underscores not at all.
+//
+// Every backend calls it with its screen services, at any time: the runner for --transcript,
+// a window for the clipboard, the page for its text of the screen.
+std::string Transcript(const ScreenServices& screen);
+std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
+                       const Raster& picture);
+
+}  // namespace frame

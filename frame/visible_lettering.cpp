@@ -1,0 +1,77 @@
+#include "visible_lettering.h"
+
+#include <algorithm>
+
+namespace frame {
+namespace {
+
+struct Point {
+  std::int64_t x;
+  std::int64_t y;
+};
+
+Point MiddleOf(const PixelBox& box) {
+  return {box.left + (box.right - box.left) / 2, box.top + (box.bottom - box.top) / 2};
+}
+
+// Past this many glyphs those that text or scrolling have hidden are let go, so that a long
+// session that prints over lettering keeps a small record.
+constexpr std::size_t kTidyingSize = 4096;
+
+}  // namespace
+
+std::int64_t VisibleLettering::Rise(const Entry& entry, const TextGrid& text) {
+  return static_cast<std::int64_t>(text.Scrolls() - entry.scrollsBefore) * kCellSize;
+}
+
+bool VisibleLettering::StillShown(const Entry& entry, const TextGrid& text) {
+  Point middle = MiddleOf(entry.glyph.Cell());
+  middle.y -= Rise(entry, text);
+  if (middle.y < 0) return false;  // scrolled off the top
+  const std::int64_t row = middle.y / kCellSize + 1;
+  const std::int64_t column = middle.x / kCellSize + 1;
+  if (row > kTextRows || column < 1 || column > kTextColumns) return true;
+  return text.PrintedAt(static_cast<int>(row), static_cast<int>(column)) <= entry.printsBefore;
+}
+
+void VisibleLettering::DropHidden(const TextGrid& text) {
+  std::erase_if(glyphs_, [&](const Entry& entry) { return !StillShown(entry, text); });
+}
+
+void VisibleLettering::Add(const std::vector<PlacedGlyph>& glyphs, const TextGrid& text) {
+  for (const PlacedGlyph& glyph : glyphs) {
+    std::erase_if(glyphs_, [&](const Entry& entry) {
+      return entry.glyph.x == glyph.x && entry.glyph.y - Rise(entry, text) == glyph.y &&
+             entry.glyph.text == glyph.text;
+    });
+    glyphs_.push_back(Entry{glyph, text.Prints(), text.Scrolls()});
+  }
+  if (glyphs_.size() > kTidyingSize) DropHidden(text);
+}
+
+void VisibleLettering::Cover(const PixelBox& area, const TextGrid& text) {
+  std::erase_if(glyphs_, [&](const Entry& entry) {
+    const Point middle = MiddleOf(entry.glyph.Cell());
+    return area.Contains(middle.x, middle.y - Rise(entry, text));
+  });
+}
+
+std::vector<PlacedGlyph> VisibleLettering::Shown(const TextGrid& text) const {
+  std::vector<PlacedGlyph> shown;
+  shown.reserve(glyphs_.size());
+  for (const Entry& entry : glyphs_) {
+    if (!StillShown(entry, text)) continue;
+    PlacedGlyph glyph = entry.glyph;
+    const std::int64_t up = Rise(entry, text);
+    glyph.y -= up;
+    glyph.endY -= up;
+    if (!glyph.ink.Empty()) {
+      glyph.ink.top -= up;
+      glyph.ink.bottom -= up;
+    }
+    shown.push_back(std::move(glyph));
+  }
+  return shown;
+}
+
+}  // namespace frame
