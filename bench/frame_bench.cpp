@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
 #include "frame/program_frame.h"
 #include "frame/raster.h"
 #include "frame/screen_services.h"

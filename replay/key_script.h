@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
 
 namespace replay {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
 #include "frame/screen_services.h"
 
 namespace frame {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "frame/display.h"
-#include "frame/pacing_clock.h"
+#include "frame/backend/pacing_clock.h"
 #include "frame/raster.h"
-#include "frame/typed_keys.h"
+#include "frame/backend/typed_keys.h"
 
 namespace web {
 

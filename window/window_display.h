@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "frame/display.h"
-#include "frame/pacing_clock.h"
+#include "frame/backend/pacing_clock.h"
 #include "frame/raster.h"
-#include "frame/typed_keys.h"
+#include "frame/backend/typed_keys.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

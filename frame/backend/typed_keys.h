@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "display.h"
+#include "frame/display.h"
 
 namespace frame {
 
