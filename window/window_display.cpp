@@ -46,11 +46,6 @@ constexpr int kIdlePollWaitMs = 20;
 // Below this the event wait's millisecond resolution would overshoot a deadline.
 constexpr auto kFineSleep = std::chrono::milliseconds(2);
 
-// The answer cursor is the two bottom pixel rows of its cell, like the text cursor of the
-// screen being emulated.
-constexpr int kCursorFirstRow = 6;
-constexpr int kCursorRows = 2;
-
 constexpr std::uint32_t kLit = 0xFFFFFFFFu;
 constexpr std::uint32_t kDark = 0xFF000000u;
 
@@ -97,48 +92,6 @@ int WholeMillis(Micros span) {
 
 }  // namespace
 
-PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
-  PictureLayout layout;
-  if (drawableWidth <= 0 || drawableHeight <= 0) {
-    layout.width = 0;
-    layout.height = 0;
-    return layout;
-  }
-  const float pictureHeight = static_cast<float>(frame::kRasterHeight) * kPixelAspect;
-  const float widthPerHeight = static_cast<float>(frame::kRasterWidth) / pictureHeight;
-  const float fullHeightWidth = static_cast<float>(drawableHeight) * widthPerHeight;
-  if (fullHeightWidth < static_cast<float>(drawableWidth)) {
-    layout.height = drawableHeight;
-    layout.width = std::max(1, static_cast<int>(std::lround(fullHeightWidth)));
-  } else {
-    layout.width = drawableWidth;
-    layout.height = std::max(
-        1, static_cast<int>(std::lround(static_cast<float>(drawableWidth) / widthPerHeight)));
-  }
-  layout.x = (drawableWidth - layout.width) / 2;
-  layout.y = (drawableHeight - layout.height) / 2;
-  const auto zoom = [](int size, int rasterSize) {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) /
-                                                    static_cast<float>(rasterSize))));
-  };
-  layout.zoomX = zoom(layout.width, frame::kRasterWidth);
-  layout.zoomY = zoom(layout.height, frame::kRasterHeight);
-  return layout;
-}
-
-WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
-  // A tenth of the desktop is left for panels and the window's own frame.
-  constexpr float kDesktopShare = 0.9f;
-  const int pictureHeight =
-      static_cast<int>(std::lround(static_cast<float>(frame::kRasterHeight) * kPixelAspect));
-  const int byWidth =
-      static_cast<int>(static_cast<float>(usableWidth) * kDesktopShare) / frame::kRasterWidth;
-  const int byHeight =
-      static_cast<int>(static_cast<float>(usableHeight) * kDesktopShare) / pictureHeight;
-  const int multiple = std::max(1, std::min(byWidth, byHeight));
-  return {frame::kRasterWidth * multiple, pictureHeight * multiple};
-}
-
 std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   for (const SpecialKey& key : kSpecialKeys) {
     if (key.code == keycode) return std::string(key.text);
@@ -155,7 +108,7 @@ WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicro
 
   SDL_Rect usable{0, 0, frame::kRasterWidth, frame::kRasterHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const WindowSize size = NaturalWindowSize(usable.w, usable.h);
+  const frame::WindowSize size = frame::NaturalWindowSize(usable.w, usable.h);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              size.width, size.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -239,7 +192,7 @@ void WindowDisplay::Compose() {
   int drawableWidth = 0;
   int drawableHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
-  const PictureLayout layout = LayOutPicture(drawableWidth, drawableHeight);
+  const frame::PictureLayout layout = frame::LayOutPicture(drawableWidth, drawableHeight);
 
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -263,13 +216,10 @@ void WindowDisplay::Compose() {
     return;
   }
   SDL_RenderCopy(renderer_, rasterTexture_, nullptr, nullptr);
-  if (cursor_ && cursor_->row >= 1 && cursor_->row <= frame::kTextRows && cursor_->column >= 1 &&
-      cursor_->column <= frame::kTextColumns) {
-    const SDL_Rect mark{(cursor_->column - 1) * frame::kCellSize * layout.zoomX,
-                        ((cursor_->row - 1) * frame::kCellSize + kCursorFirstRow) * layout.zoomY,
-                        frame::kCellSize * layout.zoomX, kCursorRows * layout.zoomY};
+  if (const auto mark = cursor_ ? frame::AnswerCursorRect(*cursor_, layout) : std::nullopt) {
+    const SDL_Rect rect{mark->x, mark->y, mark->width, mark->height};
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderFillRect(renderer_, &mark);
+    SDL_RenderFillRect(renderer_, &rect);
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderCopy(renderer_, zoomedTexture_, nullptr, &place);

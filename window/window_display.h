@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/backend/picture_layout.h"
 #include "frame/display.h"
 #include "frame/backend/pacing_clock.h"
 #include "frame/raster.h"
@@ -29,35 +30,6 @@ class NoDisplay : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// A screen pixel is this many times as high as it is wide, so that circles drawn with the
-// programs' circle aspect look round.
-inline constexpr float kPixelAspect = 2.2f;
-
-// Where the picture stands in a drawable of a given size (letterboxed, centred) and the
-// integer zoom it is first magnified by, so that every pixel row and column has the same
-// size before the final, small, smoothed step to `width` x `height`.
-struct PictureLayout {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  int zoomX = 1;
-  int zoomY = 1;
-  friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
-};
-
-PictureLayout LayOutPicture(int drawableWidth, int drawableHeight);
-
-struct WindowSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const WindowSize&, const WindowSize&) = default;
-};
-
-// The size a window opens at on a desktop with this usable area: the largest whole multiple
-// of the picture's proportions that leaves some of the desktop free.
-WindowSize NaturalWindowSize(int usableWidth, int usableHeight);
 
 // The key text of a key press that does not come as typed text, if it has one.
 std::optional<std::string> KeyTextFor(std::int32_t keycode);
