@@ -4,50 +4,34 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <thread>
 
 #include "window/program_lookup.h"
-#include "frame/text_grid.h"
-
-#ifndef FRAME_DELAY_UNIT_US
-#define FRAME_DELAY_UNIT_US 1000
-#endif
 
 namespace window {
 
 namespace {
 
 using namespace std::literals;
+using Clock = std::chrono::steady_clock;
 using Micros = std::chrono::microseconds;
 
-std::int64_t MicrosOf(std::chrono::steady_clock::time_point t) {
+std::int64_t MicrosOf(Clock::time_point t) {
   return std::chrono::duration_cast<Micros>(t.time_since_epoch()).count();
 }
 
-constexpr std::int64_t kDelayUnitMicros = FRAME_DELAY_UNIT_US;
-static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of microseconds");
+Clock::time_point TimeOf(std::int64_t micros) { return Clock::time_point{Micros(micros)}; }
 
-// While the program draws, the picture is shown at most 60 times a second.
-constexpr auto kFramePeriod = Micros(16667);
-
-// Reading the clock costs more than drawing a pixel, so a drawing program only looks at it
-// every so many steps.
-constexpr int kStepsPerClockCheck = 128;
-
-// A program polling for keys while its picture stands still is waiting; after this long it
-// is put to sleep on window events between its polls.
-constexpr auto kIdleAfter = std::chrono::milliseconds(100);
+// A program that is idle (see RealTimeDisplay) sleeps on window events this long between its
+// polls.
 constexpr int kIdlePollWaitMs = 20;
 
 // Below this the event wait's millisecond resolution would overshoot a deadline.
 constexpr auto kFineSleep = std::chrono::milliseconds(2);
-
-constexpr std::uint32_t kLit = 0xFFFFFFFFu;
-constexpr std::uint32_t kDark = 0xFF000000u;
 
 struct SpecialKey {
   SDL_Keycode code;
@@ -99,7 +83,7 @@ std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   return std::nullopt;
 }
 
-WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicros) {
+WindowDisplay::WindowDisplay(const std::string& title) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_SetError("no screen (only the %s driver)", SDL_GetCurrentVideoDriver());
@@ -136,10 +120,7 @@ WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicro
     SDL_EventState(type, SDL_IGNORE);
   }
 
-  const auto now = Clock::now();
-  pacing_.Restart(MicrosOf(now));
-  lastChange_ = now;
-  nextFrame_ = now;
+  StartClocks(NowMicros());
 }
 
 WindowDisplay::~WindowDisplay() {
@@ -153,8 +134,8 @@ WindowDisplay::~WindowDisplay() {
 bool WindowDisplay::CreateTextures() {
   rasterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, frame::kRasterWidth, frame::kRasterHeight);
-  uploaded_ = false;
-  windowChanged_ = true;
+  ForgetPicture();
+  MarkViewChanged();
   if (rasterTexture_ == nullptr) return false;
   SDL_SetTextureScaleMode(rasterTexture_, SDL_ScaleModeNearest);
   return true;
@@ -169,21 +150,18 @@ void WindowDisplay::DestroyTextures() {
   zoomedY_ = 0;
 }
 
-void WindowDisplay::Upload(const frame::Raster& picture) {
+std::int64_t WindowDisplay::NowMicros() { return MicrosOf(Clock::now()); }
+
+bool WindowDisplay::Upload(const frame::Raster& picture) {
   void* target = nullptr;
   int pitch = 0;
   if (rasterTexture_ == nullptr || SDL_LockTexture(rasterTexture_, nullptr, &target, &pitch) != 0) {
-    return;
+    return false;
   }
-  const auto& bytes = picture.Bytes();
-  for (int y = 0; y < frame::kRasterHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) + y * pitch);
-    const std::uint8_t* source = bytes.data() + y * frame::kRasterWidth;
-    for (int x = 0; x < frame::kRasterWidth; ++x) row[x] = source[x] != 0 ? kLit : kDark;
-  }
+  frame::WritePictureWords(picture, static_cast<std::uint32_t*>(target),
+                           static_cast<std::size_t>(pitch) / sizeof(std::uint32_t));
   SDL_UnlockTexture(rasterTexture_);
-  shown_ = picture;
-  uploaded_ = true;
+  return true;
 }
 
 // The picture is magnified by whole numbers first, so that glyphs stay crisp and every text
@@ -225,26 +203,10 @@ void WindowDisplay::Compose() {
   SDL_RenderCopy(renderer_, zoomedTexture_, nullptr, &place);
 }
 
-bool WindowDisplay::NeedsPresent(const frame::Raster& picture) const {
-  return windowChanged_ || !uploaded_ || !(picture == shown_);
-}
-
-void WindowDisplay::Present(const frame::Raster& picture) {
-  nextFrame_ = Clock::now() + kFramePeriod;
-  if (!NeedsPresent(picture)) return;
-  if (!uploaded_ || !(picture == shown_)) {
-    Upload(picture);
-    lastChange_ = nextFrame_ - kFramePeriod;  // the moment of this presentation
-  }
-  windowChanged_ = false;
+void WindowDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
+  if (changed && !Upload(picture)) ForgetPicture();
   Compose();
   SDL_RenderPresent(renderer_);
-}
-
-bool WindowDisplay::PresentIfDue(const frame::Raster& picture, Clock::time_point now) {
-  if (now < nextFrame_) return false;
-  Present(picture);
-  return true;
 }
 
 WindowFrame WindowDisplay::CaptureFrame() {
@@ -256,7 +218,7 @@ WindowFrame WindowDisplay::CaptureFrame() {
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
                        frame.width * static_cast<int>(sizeof(std::uint32_t)));
   // Reading back leaves the drawing buffer in an unknown state: show the picture afresh.
-  windowChanged_ = true;
+  MarkViewChanged();
   return frame;
 }
 
@@ -279,14 +241,14 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-          windowChanged_ = true;
+          MarkViewChanged();
           break;
         default:
           break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-      windowChanged_ = true;
+      MarkViewChanged();
       break;
     case SDL_RENDER_DEVICE_RESET:
       DestroyTextures();
@@ -296,7 +258,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
       // Only ASCII is typed on the original keyboard; bytes of other characters are all
       // above 0x7F and are skipped whole.
       for (const char* c = event.text.text; *c != '\0'; ++c) {
-        if (*c >= ' ' && *c < 0x7F) keys_.Push(std::string(1, *c));
+        if (*c >= ' ' && *c < 0x7F) Keys().Push(std::string(1, *c));
       }
       break;
     case SDL_KEYDOWN:
@@ -314,29 +276,21 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0) ToggleFullScreen();
     return;
   }
-  if (auto text = KeyTextFor(code)) keys_.Push(std::move(*text));
+  if (auto text = KeyTextFor(code)) Keys().Push(std::move(*text));
 }
 
 void WindowDisplay::ToggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  windowChanged_ = true;
-}
-
-void WindowDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
-  if (!keys_.Empty()) keys_.DeliverAll(arrive);
-  if (--stepsToClockCheck_ > 0) return;
-  stepsToClockCheck_ = kStepsPerClockCheck;
-  if (!PresentIfDue(picture, Clock::now())) return;
-  PumpEvents();
-  keys_.DeliverAll(arrive);
+  MarkViewChanged();
 }
 
 std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, bool wait) {
+  frame::TypedKeys& keys = Keys();
   if (wait) {
     Present(picture);
-    const bool blocked = keys_.Empty();
-    while (keys_.Empty()) {
+    const bool blocked = keys.Empty();
+    while (keys.Empty()) {
       SDL_Event event;
       if (SDL_WaitEvent(&event) != 0) {
         HandleEvent(event);
@@ -344,42 +298,31 @@ std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, 
         SDL_Delay(kIdlePollWaitMs);
       }
       PumpEvents();
-      if (windowChanged_) Present(picture);
+      if (ViewChanged()) Present(picture);
     }
-    // Time spent waiting for the student is not the program's time.
     if (blocked) RestartProgramClock();
   } else {
-    const auto now = Clock::now();
+    const std::int64_t now = NowMicros();
     PresentIfDue(picture, now);
     PumpEvents();
-    if (keys_.Empty() && !NeedsPresent(picture) && now - lastChange_ > kIdleAfter) {
+    if (keys.Empty() && Idle(picture, now)) {
       if (SDL_WaitEventTimeout(nullptr, kIdlePollWaitMs) != 0) PumpEvents();
     }
   }
-  if (keys_.Empty()) return std::nullopt;
-  return keys_.Pop();
-}
-
-void WindowDisplay::RestartProgramClock() { pacing_.Restart(MicrosOf(Clock::now())); }
-
-void WindowDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
-  SleepFor(pacing_.UnitsToMicros(units), picture);
-}
-
-void WindowDisplay::PacedPause(const frame::Raster& picture) {
-  SleepFor(frame::PacingClock::kPacedPauseMicros, picture);
+  if (keys.Empty()) return std::nullopt;
+  return keys.Pop();
 }
 
 void WindowDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
   auto now = Clock::now();
-  const Clock::time_point deadline{Micros(pacing_.Pause(micros, MicrosOf(now)))};
+  const Clock::time_point deadline = TimeOf(Pacing().Pause(micros, MicrosOf(now)));
   while (now < deadline) {
-    PresentIfDue(picture, now);
+    PresentIfDue(picture, MicrosOf(now));
     PumpEvents();
     // F1 or F10 should not have to wait for the end of a long pause.
-    if (keys_.HoldsTrapKey()) return;
+    if (Keys().HoldsTrapKey()) return;
     auto wake = deadline;
-    if (NeedsPresent(picture)) wake = std::min(wake, nextFrame_);
+    if (NeedsPresent(picture)) wake = std::min(wake, TimeOf(NextFrameMicros()));
     now = Clock::now();
     if (wake - now > kFineSleep) {
       const auto coarse = std::chrono::duration_cast<Micros>(wake - now) - Micros(1000);
@@ -389,7 +332,7 @@ void WindowDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) 
     }
     now = Clock::now();
   }
-  PresentIfDue(picture, now);
+  PresentIfDue(picture, MicrosOf(now));
 }
 
 void WindowDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) {
@@ -397,7 +340,7 @@ void WindowDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) 
                     (!cursor || (cursor->row == cursor_->row && cursor->column == cursor_->column));
   if (same) return;
   cursor_ = cursor;
-  windowChanged_ = true;
+  MarkViewChanged();
 }
 
 bool WindowDisplay::CanStartProgram(std::string_view name) {
