@@ -4,9 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
+#include "frame/backend/real_time_display.h"
 #include "frame/program_frame.h"
 #include "frame/raster.h"
 #include "frame/screen_services.h"
@@ -69,6 +74,51 @@ void EllipseArcs(benchmark::State& state) {
   }
 }
 BENCHMARK(EllipseArcs);
+
+// A real-time backend whose frames go into memory, as a window's texture or a canvas's words
+// would take them, on a clock that stands still.
+class MemoryScreen final : public frame::RealTimeDisplay {
+ public:
+  MemoryScreen() { StartClocks(0); }
+  using RealTimeDisplay::Present;
+  std::optional<std::string> NextKey(const frame::Raster&, bool) override { return {}; }
+  void ShowAnswerCursor(std::optional<frame::CellPosition>) override {}
+
+ private:
+  std::int64_t NowMicros() override { return 0; }
+  void ShowFrame(const frame::Raster& picture, bool changed) override {
+    if (changed) frame::WritePictureWords(picture, words_.data(), frame::kRasterWidth);
+  }
+  void TakeInput() override {}
+  void SleepFor(std::int64_t, const frame::Raster&) override {}
+
+  std::vector<std::uint32_t> words_ =
+      std::vector<std::uint32_t>(frame::kRasterWidth * frame::kRasterHeight);
+};
+
+// What a frame costs while the picture stands still (a program polling, a long pause): the
+// check that nothing changed.
+void FrameOfAStillPicture(benchmark::State& state) {
+  MemoryScreen screen;
+  frame::Raster picture;
+  picture.DrawLine(0, 0, 639, 199, true);
+  screen.Present(picture);
+  for (auto _ : state) screen.Present(picture);
+}
+BENCHMARK(FrameOfAStillPicture);
+
+// A frame after a pixel changed: the whole picture goes to the screen's words.
+void FrameOfAChangedPicture(benchmark::State& state) {
+  MemoryScreen screen;
+  frame::Raster picture;
+  bool lit = false;
+  for (auto _ : state) {
+    lit = !lit;
+    picture.SetPixel(320, 100, lit);
+    screen.Present(picture);
+  }
+}
+BENCHMARK(FrameOfAChangedPicture);
 
 }  // namespace
 

@@ -48,7 +48,7 @@ void PushTyped(SDL_Keycode backspaceOrZero) {
 class EchoWatch {
  public:
   EchoWatch(::Window window, int width, int height) : window_(window) {
-    const window::PictureLayout layout = window::LayOutPicture(width, height);
+    const frame::PictureLayout layout = frame::LayOutPicture(width, height);
     x_ = layout.x;
     y_ = layout.y;
     width_ = std::max(1, 8 * layout.width / frame::kRasterWidth);

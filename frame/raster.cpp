@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "stroke_walk.h"
@@ -44,15 +45,43 @@ std::optional<std::int64_t> RoundToPixel(double v) {
   return NearestPixel(std::clamp(v, -kFarOutside, kFarOutside));
 }
 
+Raster::Raster() : lifetime_(std::make_shared<const char>()) {}
+
+Raster::Raster(const Raster& other)
+    : pixels_(other.pixels_), lifetime_(std::make_shared<const char>()) {}
+
+Raster& Raster::operator=(const Raster& other) {
+  if (pixels_ != other.pixels_) {
+    pixels_ = other.pixels_;
+    ++revision_;
+  }
+  return *this;
+}
+
 bool Raster::Pixel(int x, int y) const {
   return Inside(x, y) && pixels_[static_cast<std::size_t>(y * kRasterWidth + x)] != 0;
 }
 
-void Raster::SetPixel(std::int64_t x, std::int64_t y, bool lit) {
-  if (Inside(x, y)) pixels_[static_cast<std::size_t>(y * kRasterWidth + x)] = lit ? 1 : 0;
+// Counted without a branch (text and fills rewrite many pixels with their own colour) and
+// handed back to the caller, which keeps a line's count in a register and adds it up once.
+std::uint64_t Raster::Paint(std::int64_t x, std::int64_t y, bool lit) {
+  if (!Inside(x, y)) return 0;
+  std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kRasterWidth + x)];
+  const std::uint8_t value = lit ? 1 : 0;
+  const std::uint64_t changed = pixel != value ? 1 : 0;
+  pixel = value;
+  return changed;
 }
 
-void Raster::Clear() { pixels_.fill(0); }
+void Raster::SetPixel(std::int64_t x, std::int64_t y, bool lit) { revision_ += Paint(x, y, lit); }
+
+bool Raster::Dark() const { return std::memchr(pixels_.data(), 1, pixels_.size()) == nullptr; }
+
+void Raster::Clear() {
+  if (Dark()) return;
+  pixels_.fill(0);
+  ++revision_;
+}
 
 // Each pixel of the line is the one nearest to the exact line at that step of the major axis,
 // halves upwards, always measured from the end with the smaller major coordinate. Only the
@@ -75,9 +104,11 @@ void Raster::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::in
     const std::int64_t rise = y2 - y1;
     const std::int64_t first = std::max<std::int64_t>(x1, 0);
     const std::int64_t last = std::min<std::int64_t>(x2, kRasterWidth - 1);
+    std::uint64_t changed = 0;
     for (std::int64_t x = first; x <= last; ++x) {
-      SetPixel(x, y1 + FloorDiv(2 * (x - x1) * rise + run, 2 * run), lit);
+      changed += Paint(x, y1 + FloorDiv(2 * (x - x1) * rise + run, 2 * run), lit);
     }
+    revision_ += changed;
   } else {
     if (dy < 0) {
       std::swap(x1, x2);
@@ -87,9 +118,11 @@ void Raster::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::in
     const std::int64_t rise = x2 - x1;
     const std::int64_t first = std::max<std::int64_t>(y1, 0);
     const std::int64_t last = std::min<std::int64_t>(y2, kRasterHeight - 1);
+    std::uint64_t changed = 0;
     for (std::int64_t y = first; y <= last; ++y) {
-      SetPixel(x1 + FloorDiv(2 * (y - y1) * rise + run, 2 * run), y, lit);
+      changed += Paint(x1 + FloorDiv(2 * (y - y1) * rise + run, 2 * run), y, lit);
     }
+    revision_ += changed;
   }
 }
 
@@ -172,8 +205,12 @@ void Raster::DrawStrokes(std::string_view commands, std::int64_t& penX, std::int
 void Raster::ScrollUp(int rows) {
   rows = std::clamp(rows, 0, kRasterHeight);
   const auto shift = static_cast<std::ptrdiff_t>(rows) * kRasterWidth;
+  // The rows that come in are dark, so a scroll that left the picture as it was would have
+  // every row equal to the dark one below it: only a dark picture stays as it is.
+  if (rows == 0 || Dark()) return;
   std::copy(pixels_.begin() + shift, pixels_.end(), pixels_.begin());
   std::fill(pixels_.end() - shift, pixels_.end(), std::uint8_t{0});
+  ++revision_;
 }
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,12 @@ std::optional<std::int64_t> RoundToPixel(double v);
 class Raster {
  public:
   using Pixels = std::array<std::uint8_t, kRasterWidth * kRasterHeight>;
+
+  Raster();
+  // A copy has the same pixels and is a picture of its own: its revisions start again and it
+  // has a lifetime of its own. Assigning another picture's pixels is a change like any other.
+  Raster(const Raster& other);
+  Raster& operator=(const Raster& other);
 
   // Whether the pixel is lit (foreground); pixels outside the picture are dark.
   bool Pixel(int x, int y) const;
@@ -51,10 +58,25 @@ class Raster {
   // One byte per pixel, row by row from the top: 1 lit, 0 dark.
   const Pixels& Bytes() const { return pixels_; }
 
-  friend bool operator==(const Raster&, const Raster&) = default;
+  // Grows whenever a pixel changes, and only then, so that a backend can tell whether the
+  // picture changed since it last showed it without comparing every pixel.
+  std::uint64_t Revision() const { return revision_; }
+
+  // Expires when this raster is destroyed: a raster made later at the same address is another
+  // picture, whatever its revision.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
+  // The same pixels (revisions and lifetimes are not part of the picture).
+  friend bool operator==(const Raster& a, const Raster& b) { return a.pixels_ == b.pixels_; }
 
  private:
+  // Sets a pixel without counting; 1 when it changed.
+  std::uint64_t Paint(std::int64_t x, std::int64_t y, bool lit);
+  bool Dark() const;
+
   Pixels pixels_{};
+  std::uint64_t revision_ = 0;
+  std::shared_ptr<const char> lifetime_;
 };
 
 }  // namespace frame

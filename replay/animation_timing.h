@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "frame/pacing_clock.h"
+#include "frame/backend/pacing_clock.h"
 #include "frame/raster.h"
 
 namespace replay {

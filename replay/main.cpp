@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "frame/backend/key_notation.h"
-#include "frame/pacing_clock.h"
+#include "frame/backend/pacing_clock.h"
 #include "frame/transcript.h"
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"

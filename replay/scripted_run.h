@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
 #include "frame/screen_services.h"
 
 namespace replay {

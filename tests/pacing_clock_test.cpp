@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "frame/pacing_clock.h"
+#include "frame/backend/pacing_clock.h"
 
 namespace frame {
 namespace {

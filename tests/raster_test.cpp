@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
 #include "frame/screen_services.h"
+#include "frame/text_grid.h"
 
 namespace frame {
 namespace {
@@ -134,6 +139,101 @@ TEST(Raster, ScrollUpMovesThePictureAndDarkensTheBottom) {
   raster.SetPixel(3, 199, true);
   raster.ScrollUp(8);
   EXPECT_EQ(LitPixels(raster), (PixelSet{{3, 92}, {3, 191}}));
+}
+
+// Pictures to change: a diagonal line and a letter in the top right corner; nothing lit.
+Raster Scene() {
+  Raster raster;
+  raster.DrawLine(0, 0, 639, 199, true);
+  TextGrid text(raster);
+  text.MoveCursor(1, 80);
+  text.Put('A');
+  return raster;
+}
+Raster Dark() { return Raster(); }
+
+// A backend sees that the picture changed by its revision alone, so every way of changing a
+// pixel must count, and what leaves the picture as it was must not.
+TEST(Raster, RevisionGrowsExactlyWhenAPixelChanges) {
+  const Raster other = Dark();
+  const struct {
+    std::string_view what;
+    Raster (*start)();
+    std::function<void(Raster&)> change;
+    bool changes;
+  } cases[] = {
+      {"a dark pixel lit", Scene, [](Raster& r) { r.SetPixel(600, 10, true); }, true},
+      {"a lit pixel darkened", Scene, [](Raster& r) { r.SetPixel(320, 100, false); }, true},
+      {"a lit pixel lit again", Scene, [](Raster& r) { r.SetPixel(320, 100, true); }, false},
+      {"a pixel outside", Scene, [](Raster& r) { r.SetPixel(-1, 0, true); }, false},
+      {"a line", Scene, [](Raster& r) { r.DrawLine(0, 199, 639, 0, true); }, true},
+      {"the same line again", Scene, [](Raster& r) { r.DrawLine(0, 0, 639, 199, true); }, false},
+      {"a line off the picture", Scene, [](Raster& r) { r.DrawLine(-9, -9, -1, -5, true); },
+       false},
+      {"a filled box", Scene, [](Raster& r) { r.DrawBox(300, 20, 310, 30, true, true); }, true},
+      {"an ellipse", Scene, [](Raster& r) { r.DrawEllipse(320, 100, 30, 10, true); }, true},
+      {"an arc", Scene, [](Raster& r) { r.DrawEllipseArc(320, 100, 30, 10, 0.0, 1.0, true); },
+       true},
+      {"strokes", Scene,
+       [](Raster& r) {
+         std::int64_t x = 400, y = 50;
+         r.DrawStrokes("R9D9", x, y, true);
+       },
+       true},
+      {"moves of the pen only", Scene,
+       [](Raster& r) {
+         std::int64_t x = 400, y = 50;
+         r.DrawStrokes("BR9BD9", x, y, true);
+       },
+       false},
+      {"a character printed", Scene, [](Raster& r) { TextGrid(r).Put('W'); }, true},
+      {"a blank printed over a blank cell", Scene,
+       [](Raster& r) {
+         TextGrid text(r);
+         text.MoveCursor(25, 1);
+         text.Put(' ');
+       },
+       false},
+      {"a text line scrolled in", Scene,
+       [](Raster& r) {
+         TextGrid text(r);
+         text.MoveCursor(25, 1);
+         text.NewLine();
+       },
+       true},
+      {"scrolled", Scene, [](Raster& r) { r.ScrollUp(8); }, true},
+      {"scrolled by no rows", Scene, [](Raster& r) { r.ScrollUp(0); }, false},
+      {"a dark picture scrolled", Dark, [](Raster& r) { r.ScrollUp(8); }, false},
+      {"cleared", Scene, [](Raster& r) { r.Clear(); }, true},
+      {"a dark picture cleared", Dark, [](Raster& r) { r.Clear(); }, false},
+      {"another picture assigned", Scene, [&](Raster& r) { r = other; }, true},
+      {"the same pixels assigned", Scene, [](Raster& r) { r = Scene(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Raster raster = c.start();
+    const Raster before = raster;
+    const std::uint64_t revision = raster.Revision();
+    c.change(raster);
+    EXPECT_EQ(!(raster == before), c.changes);
+    EXPECT_EQ(raster.Revision() > revision, c.changes);
+    EXPECT_GE(raster.Revision(), revision);
+  }
+}
+
+TEST(Raster, ACopyIsAPictureOfItsOwnWithALifetimeOfItsOwn) {
+  std::optional<Raster> original(std::in_place);
+  original->SetPixel(1, 1, true);
+  const std::weak_ptr<const void> lifetime = original->Lifetime();
+  Raster copy = *original;
+  EXPECT_TRUE(copy == *original);
+  const std::weak_ptr<const void> copyLifetime = copy.Lifetime();
+  copy = Raster();  // an assignment changes the pixels, not which picture it is
+  EXPECT_FALSE(copyLifetime.expired());
+  EXPECT_FALSE(lifetime.expired());
+  original.reset();
+  EXPECT_TRUE(lifetime.expired());
+  EXPECT_FALSE(copyLifetime.expired());
 }
 
 // Whatever a program passes as coordinates, nothing is written outside the picture and

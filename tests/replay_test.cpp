@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "frame/pacing_clock.h"
+#include "frame/backend/pacing_clock.h"
 #include "frame/program_frame.h"
 #include "frame/backend/key_notation.h"
 #include "gif_reading.h"

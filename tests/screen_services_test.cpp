@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
 #include "frame/program_frame.h"
 #include "replay/scripted_run.h"
 

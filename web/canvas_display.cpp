@@ -6,10 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#ifndef FRAME_DELAY_UNIT_US
-#define FRAME_DELAY_UNIT_US 1000
-#endif
-
 // The page side of the screen, in page.js. These bodies are JavaScript; they hand the calls on
 // to the page object so that the page keeps all that touches the document.
 
@@ -66,45 +62,28 @@ EM_JS(void, coursework_report_stretch, (double units, double paced, double milli
 namespace web {
 namespace {
 
-constexpr std::int64_t kDelayUnitMicros = FRAME_DELAY_UNIT_US;
-static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of microseconds");
-
-// While the program draws, the picture is shown at most 60 times a second.
-constexpr double kFramePeriod = 1000.0 / 60.0;
-
-// Reading the clock costs more than drawing a pixel, so a drawing program only looks at it
-// every so many steps.
-constexpr int kStepsPerClockCheck = 128;
-
-// A program polling for keys while its picture stands still is waiting; after this long each
-// poll sleeps up to a frame, or until a key comes, instead of spinning.
-constexpr double kIdleAfter = 100.0;
-
-constexpr std::uint32_t kLit = 0xFFFFFFFFu;   // white, opaque (bytes R G B A)
-constexpr std::uint32_t kDark = 0xFF000000u;  // black, opaque
-
+// The page's clock counts milliseconds; the real-time display's, whole microseconds of it.
 double Now() { return emscripten_get_now(); }
 
-// The clock the program's delays are paced by: the page's clock without the time the page was
-// hidden, for a hidden page holds the program (page.js), and the run goes on where it was.
+// The clock the program runs by: the page's clock without the time the page was hidden, for a
+// hidden page holds the program (page.js) and the run goes on where it was, without a burst.
 double ProgramNow() { return Now() - coursework_held_millis(); }
-
-// The pacing clock counts whole microseconds of the page's millisecond clock.
 std::int64_t MicrosOf(double millis) { return static_cast<std::int64_t>(millis * 1000.0); }
+constexpr double MillisOf(std::int64_t micros) { return static_cast<double>(micros) / 1000.0; }
+
+constexpr double kFramePeriod = MillisOf(frame::RealTimeDisplay::kFramePeriodMicros);
 
 }  // namespace
 
 CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart)
-    : canStart_(std::move(canStart)), pacing_(kDelayUnitMicros) {
-  const double now = Now();
-  pacing_.Restart(MicrosOf(ProgramNow()));
-  lastChange_ = now;
-  nextFrame_ = now;
-  stretchStart_ = now;
+    : canStart_(std::move(canStart)) {
+  StartClocks(MicrosOf(ProgramNow()));
+  stretchStart_ = Now();
 }
 
+std::int64_t CanvasDisplay::NowMicros() { return MicrosOf(ProgramNow()); }
+
 void CanvasDisplay::ProgramStarted(std::string_view name) {
-  deliveringF1_ = false;
   coursework_program_started(name.data(), static_cast<int>(name.size()));
   coursework_show_cursor(0, 0);
   RestartProgramClock();
@@ -115,29 +94,13 @@ bool CanvasDisplay::CanStartProgram(std::string_view name) {
   return !canStart_ || canStart_(name);
 }
 
-void CanvasDisplay::TypeAhead(std::string key) { keys_.Push(std::move(key)); }
+void CanvasDisplay::TypeAhead(std::string key) { Keys().Push(std::move(key)); }
 
-bool CanvasDisplay::NeedsPresent(const frame::Raster& picture) const {
-  return !uploaded_ || !(picture == shown_);
-}
-
-void CanvasDisplay::Present(const frame::Raster& picture) {
-  const double now = Now();
-  nextFrame_ = now + kFramePeriod;
-  if (!NeedsPresent(picture)) return;
-  const auto& bytes = picture.Bytes();
-  std::transform(bytes.begin(), bytes.end(), rgba_.begin(),
-                 [](std::uint8_t lit) { return lit != 0 ? kLit : kDark; });
+// The page keeps the answer cursor itself, so a frame only ever brings a changed picture.
+void CanvasDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
+  if (!changed) return;
+  frame::WritePictureWords(picture, rgba_.data(), frame::kRasterWidth);
   coursework_show_picture(rgba_.data(), static_cast<int>(rgba_.size() * sizeof(rgba_[0])));
-  shown_ = picture;
-  uploaded_ = true;
-  lastChange_ = now;
-}
-
-bool CanvasDisplay::PresentIfDue(const frame::Raster& picture, Millis now) {
-  if (now < nextFrame_) return false;
-  Present(picture);
-  return true;
 }
 
 // Keys reach the page only while the program is suspended, so they are fetched after each
@@ -147,67 +110,46 @@ void CanvasDisplay::TakeTypedKeys() {
   for (;;) {
     const int length = coursework_take_key(key.data());
     if (length < 0) return;
-    keys_.Push(std::string(key.data(), static_cast<std::size_t>(length)));
+    Keys().Push(std::string(key.data(), static_cast<std::size_t>(length)));
   }
 }
 
-// Hands every waiting key on, as TypedKeys::DeliverAll does. A program that traps F1 waits for
-// the next key inside F1's delivery: that wait is the pause the page names beside the picture.
-void CanvasDisplay::DeliverKeys(const KeySink& arrive) {
-  while (!keys_.Empty()) {
-    std::string key = keys_.Pop();
-    struct Restore {
-      bool& flag;
-      bool value;
-      ~Restore() { flag = value; }
-    } restore{deliveringF1_, deliveringF1_};
-    deliveringF1_ = key == frame::kF1Key;
-    arrive(std::move(key));
-  }
-}
-
-void CanvasDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
-  if (!keys_.Empty()) DeliverKeys(arrive);
-  if (--stepsToClockCheck_ > 0) return;
-  stepsToClockCheck_ = kStepsPerClockCheck;
-  if (!PresentIfDue(picture, Now())) return;
+void CanvasDisplay::TakeInput() {
   coursework_yield();
   TakeTypedKeys();
-  DeliverKeys(arrive);
 }
 
 std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, bool wait) {
+  frame::TypedKeys& keys = Keys();
   if (wait) {
     Present(picture);
-    const bool blocked = keys_.Empty();
+    const bool blocked = keys.Empty();
     if (blocked) EndStretch();
-    const bool paused = blocked && deliveringF1_;
+    // A program that pauses on F1 waits for the next key while F1 is being handed on.
+    const bool paused = blocked && keys.DeliveringF1();
     if (paused) coursework_show_paused(true);
-    while (keys_.Empty()) {
+    while (keys.Empty()) {
       coursework_wait(-1.0, true);
       TakeTypedKeys();
     }
     if (paused) coursework_show_paused(false);
-    // Time spent waiting for the student is not the program's time.
     if (blocked) {
       RestartProgramClock();
       StartStretch();
     }
-  } else if (keys_.Empty()) {
-    const double now = Now();
+  } else if (keys.Empty()) {
+    const std::int64_t now = NowMicros();
     if (PresentIfDue(picture, now)) {
-      coursework_yield();
-      TakeTypedKeys();
-    } else if (!NeedsPresent(picture) && now - lastChange_ > kIdleAfter) {
+      TakeInput();
+    } else if (Idle(picture, now)) {
+      // Each poll sleeps up to a frame, or until a key comes, instead of spinning.
       coursework_wait(kFramePeriod, false);
       TakeTypedKeys();
     }
   }
-  if (keys_.Empty()) return std::nullopt;
-  return keys_.Pop();
+  if (keys.Empty()) return std::nullopt;
+  return keys.Pop();
 }
-
-void CanvasDisplay::RestartProgramClock() { pacing_.Restart(MicrosOf(ProgramNow())); }
 
 void CanvasDisplay::StartStretch() {
   stretchStart_ = Now();
@@ -221,42 +163,37 @@ void CanvasDisplay::EndStretch() {
 }
 
 void CanvasDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
-  stretchUnits_ += pacing_.WholeUnits(units);
-  SleepFor(pacing_.UnitsToMicros(units), picture);
+  stretchUnits_ += Pacing().WholeUnits(units);
+  RealTimeDisplay::Delay(units, picture);
 }
 
 void CanvasDisplay::PacedPause(const frame::Raster& picture) {
   ++stretchPaced_;
-  SleepFor(frame::PacingClock::kPacedPauseMicros, picture);
+  RealTimeDisplay::PacedPause(picture);
 }
 
 // The pacing clock's deadlines also carry the browser's coarse timers: a timer wakes the
 // program late (nested timers wait at least 4 ms), and the pauses after it are shorter by as
 // much; a pause less than a millisecond from its deadline returns at once and hands the rest
 // on in the same way.
-//
-// The deadline is on the program's clock, the frames on the page's: the two differ by the time
-// the page was hidden.
 void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
   double now = ProgramNow();
-  const double deadline = static_cast<double>(pacing_.Pause(micros, MicrosOf(now))) / 1000.0;
+  const double deadline = MillisOf(Pacing().Pause(micros, MicrosOf(now)));
   if (deadline - now > kFramePeriod) Present(picture);
   while (now < deadline) {
-    const double pageNow = Now();
     // A frame due within the next millisecond is shown now; a timer could not wait for it.
-    if (pageNow + 1.0 >= nextFrame_) Present(picture);
+    if (now + 1.0 >= MillisOf(NextFrameMicros())) Present(picture);
     // F1 or F10 should not have to wait for the end of a long pause.
-    if (keys_.HoldsTrapKey()) return;
-    const double toDeadline = deadline - now;
-    const double wake = NeedsPresent(picture) ? std::min(toDeadline, nextFrame_ - pageNow)
-                                              : toDeadline;
-    const double span = std::floor(wake);
+    if (Keys().HoldsTrapKey()) return;
+    const double wake =
+        NeedsPresent(picture) ? std::min(deadline, MillisOf(NextFrameMicros())) : deadline;
+    const double span = std::floor(wake - now);
     if (span < 1.0) break;
     coursework_wait(span, false);
     TakeTypedKeys();
     now = ProgramNow();
   }
-  PresentIfDue(picture, Now());
+  PresentIfDue(picture, MicrosOf(now));
 }
 
 void CanvasDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) {

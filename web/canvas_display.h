@@ -7,27 +7,24 @@
 #include <string>
 #include <string_view>
 
-#include "frame/display.h"
-#include "frame/pacing_clock.h"
+#include "frame/backend/real_time_display.h"
 #include "frame/raster.h"
-#include "frame/typed_keys.h"
 
 namespace web {
 
 // The screen in a browser page: the picture goes into the page's canvas, keys come from the
 // page's keydown events and the program's waits and delays give the browser back its thread
 // (the module is built with ASYNCIFY, so a wait suspends the program and resumes it from the
-// browser's event loop). The picture is shown at most once a frame while the program draws and
-// always before it waits; delays run to the deadlines of a clock that does not drift.
+// browser's event loop). When the picture is shown and how delays keep their pace is the
+// real-time display's rule, shared with the window.
 //
 // The page side (page.js) keeps the canvas and the queue of typed keys; this class only talks
 // to it through a handful of imported functions.
-class CanvasDisplay final : public frame::Display {
+class CanvasDisplay final : public frame::RealTimeDisplay {
  public:
   // `canStart` tells whether the page can start a program of the suite by name.
   explicit CanvasDisplay(std::function<bool(std::string_view)> canStart = {});
 
-  void Step(const frame::Raster& picture, const KeySink& arrive) override;
   std::optional<std::string> NextKey(const frame::Raster& picture, bool wait) override;
   void Delay(std::int64_t units, const frame::Raster& picture) override;
   void PacedPause(const frame::Raster& picture) override;
@@ -43,29 +40,19 @@ class CanvasDisplay final : public frame::Display {
  private:
   using Millis = double;
 
-  void Present(const frame::Raster& picture);
-  bool PresentIfDue(const frame::Raster& picture, Millis now);
-  bool NeedsPresent(const frame::Raster& picture) const;
+  std::int64_t NowMicros() override;
+  void ShowFrame(const frame::Raster& picture, bool changed) override;
+  void TakeInput() override;
+  void SleepFor(std::int64_t micros, const frame::Raster& picture) override;
+
   void TakeTypedKeys();
-  void DeliverKeys(const KeySink& arrive);
-  void SleepFor(std::int64_t micros, const frame::Raster& picture);
-  void RestartProgramClock();
   void StartStretch();
   void EndStretch();
 
   // The picture as the canvas takes it: one RGBA word per pixel.
   std::array<std::uint32_t, frame::kRasterWidth * frame::kRasterHeight> rgba_{};
-  frame::Raster shown_;
-  bool uploaded_ = false;
-  Millis nextFrame_ = 0;
-  Millis lastChange_ = 0;
-  int stepsToClockCheck_ = 0;
 
   std::function<bool(std::string_view)> canStart_;
-  frame::TypedKeys keys_;
-  frame::PacingClock pacing_;
-  // F1 is being handed to the program (whose handler may pause it until the next key).
-  bool deliveringF1_ = false;
 
   // The program's work between two waits for a key, as the page reports it to tests.
   Millis stretchStart_ = 0;

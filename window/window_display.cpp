@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -12,47 +12,27 @@
 
 #include "window/program_lookup.h"
 #include "frame/backend/key_notation.h"
-#include "frame/text_grid.h"
-
-#ifndef FRAME_DELAY_UNIT_US
-#define FRAME_DELAY_UNIT_US 1000
-#endif
 
 namespace window {
 
 namespace {
 
 using namespace std::literals;
+using Clock = std::chrono::steady_clock;
 using Micros = std::chrono::microseconds;
 
-std::int64_t MicrosOf(std::chrono::steady_clock::time_point t) {
+std::int64_t MicrosOf(Clock::time_point t) {
   return std::chrono::duration_cast<Micros>(t.time_since_epoch()).count();
 }
 
-constexpr std::int64_t kDelayUnitMicros = FRAME_DELAY_UNIT_US;
-static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of microseconds");
+Clock::time_point TimeOf(std::int64_t micros) { return Clock::time_point{Micros(micros)}; }
 
-// While the program draws, the picture is shown at most 60 times a second.
-constexpr auto kFramePeriod = Micros(16667);
-
-// Reading the clock costs more than drawing a pixel, so a drawing program only looks at it
-// every so many steps.
-constexpr int kStepsPerClockCheck = 128;
-
-// A program polling for keys while its picture stands still is waiting; after this long it
-// is put to sleep on window events between its polls.
-constexpr auto kIdleAfter = std::chrono::milliseconds(100);
+// A program that is idle (see RealTimeDisplay) sleeps on window events this long between its
+// polls.
 constexpr int kIdlePollWaitMs = 20;
 
 // Below this the event wait's millisecond resolution would overshoot a deadline.
 constexpr auto kFineSleep = std::chrono::milliseconds(2);
-
-// The answer cursor underlines its cell: the cell's two bottom pixel rows.
-constexpr int kCursorFirstRow = 6;
-constexpr int kCursorRows = 2;
-
-constexpr std::uint32_t kLit = 0xFFFFFFFFu;
-constexpr std::uint32_t kDark = 0xFF000000u;
 
 // The window's keys that are not typed as characters, by their names in the key notation.
 // F11 is the window's own (full screen).
@@ -109,48 +89,6 @@ int WholeMillis(Micros span) {
 
 }  // namespace
 
-PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
-  PictureLayout layout;
-  if (drawableWidth <= 0 || drawableHeight <= 0) {
-    layout.width = 0;
-    layout.height = 0;
-    return layout;
-  }
-  const float pictureHeight = static_cast<float>(frame::kRasterHeight) * kPixelAspect;
-  const float widthPerHeight = static_cast<float>(frame::kRasterWidth) / pictureHeight;
-  const float fullHeightWidth = static_cast<float>(drawableHeight) * widthPerHeight;
-  if (fullHeightWidth < static_cast<float>(drawableWidth)) {
-    layout.height = drawableHeight;
-    layout.width = std::max(1, static_cast<int>(std::lround(fullHeightWidth)));
-  } else {
-    layout.width = drawableWidth;
-    layout.height = std::max(
-        1, static_cast<int>(std::lround(static_cast<float>(drawableWidth) / widthPerHeight)));
-  }
-  layout.x = (drawableWidth - layout.width) / 2;
-  layout.y = (drawableHeight - layout.height) / 2;
-  const auto zoom = [](int size, int rasterSize) {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) /
-                                                    static_cast<float>(rasterSize))));
-  };
-  layout.zoomX = zoom(layout.width, frame::kRasterWidth);
-  layout.zoomY = zoom(layout.height, frame::kRasterHeight);
-  return layout;
-}
-
-WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
-  // A tenth of the desktop is left for panels and the window's own frame.
-  constexpr float kDesktopShare = 0.9f;
-  const int pictureHeight =
-      static_cast<int>(std::lround(static_cast<float>(frame::kRasterHeight) * kPixelAspect));
-  const int byWidth =
-      static_cast<int>(static_cast<float>(usableWidth) * kDesktopShare) / frame::kRasterWidth;
-  const int byHeight =
-      static_cast<int>(static_cast<float>(usableHeight) * kDesktopShare) / pictureHeight;
-  const int multiple = std::max(1, std::min(byWidth, byHeight));
-  return {frame::kRasterWidth * multiple, pictureHeight * multiple};
-}
-
 std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   for (const SpecialKey& key : kSpecialKeys) {
     if (key.code == keycode) return std::string(frame::KeyTextNamed(key.name).value_or(""));
@@ -158,7 +96,7 @@ std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   return std::nullopt;
 }
 
-WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicros) {
+WindowDisplay::WindowDisplay(const std::string& title) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_SetError("no screen (only the %s driver)", SDL_GetCurrentVideoDriver());
@@ -167,7 +105,7 @@ WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicro
 
   SDL_Rect usable{0, 0, frame::kRasterWidth, frame::kRasterHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const WindowSize size = NaturalWindowSize(usable.w, usable.h);
+  const frame::WindowSize size = frame::NaturalWindowSize(usable.w, usable.h);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              size.width, size.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -195,10 +133,7 @@ WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicro
     SDL_EventState(type, SDL_IGNORE);
   }
 
-  const auto now = Clock::now();
-  pacing_.Restart(MicrosOf(now));
-  lastChange_ = now;
-  nextFrame_ = now;
+  StartClocks(NowMicros());
 }
 
 WindowDisplay::~WindowDisplay() {
@@ -212,8 +147,8 @@ WindowDisplay::~WindowDisplay() {
 bool WindowDisplay::CreateTextures() {
   rasterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, frame::kRasterWidth, frame::kRasterHeight);
-  uploaded_ = false;
-  windowChanged_ = true;
+  ForgetPicture();
+  MarkViewChanged();
   if (rasterTexture_ == nullptr) return false;
   SDL_SetTextureScaleMode(rasterTexture_, SDL_ScaleModeNearest);
   return true;
@@ -228,21 +163,18 @@ void WindowDisplay::DestroyTextures() {
   zoomedY_ = 0;
 }
 
-void WindowDisplay::Upload(const frame::Raster& picture) {
+std::int64_t WindowDisplay::NowMicros() { return MicrosOf(Clock::now()); }
+
+bool WindowDisplay::Upload(const frame::Raster& picture) {
   void* target = nullptr;
   int pitch = 0;
   if (rasterTexture_ == nullptr || SDL_LockTexture(rasterTexture_, nullptr, &target, &pitch) != 0) {
-    return;
+    return false;
   }
-  const auto& bytes = picture.Bytes();
-  for (int y = 0; y < frame::kRasterHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) + y * pitch);
-    const std::uint8_t* source = bytes.data() + y * frame::kRasterWidth;
-    for (int x = 0; x < frame::kRasterWidth; ++x) row[x] = source[x] != 0 ? kLit : kDark;
-  }
+  frame::WritePictureWords(picture, static_cast<std::uint32_t*>(target),
+                           static_cast<std::size_t>(pitch) / sizeof(std::uint32_t));
   SDL_UnlockTexture(rasterTexture_);
-  shown_ = picture;
-  uploaded_ = true;
+  return true;
 }
 
 // The picture is magnified by whole numbers first, so that glyphs stay crisp and every text
@@ -251,7 +183,7 @@ void WindowDisplay::Compose() {
   int drawableWidth = 0;
   int drawableHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
-  const PictureLayout layout = LayOutPicture(drawableWidth, drawableHeight);
+  const frame::PictureLayout layout = frame::LayOutPicture(drawableWidth, drawableHeight);
 
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -275,38 +207,19 @@ void WindowDisplay::Compose() {
     return;
   }
   SDL_RenderCopy(renderer_, rasterTexture_, nullptr, nullptr);
-  if (cursor_ && cursor_->row >= 1 && cursor_->row <= frame::kTextRows && cursor_->column >= 1 &&
-      cursor_->column <= frame::kTextColumns) {
-    const SDL_Rect mark{(cursor_->column - 1) * frame::kCellSize * layout.zoomX,
-                        ((cursor_->row - 1) * frame::kCellSize + kCursorFirstRow) * layout.zoomY,
-                        frame::kCellSize * layout.zoomX, kCursorRows * layout.zoomY};
+  if (const auto mark = cursor_ ? frame::AnswerCursorRect(*cursor_, layout) : std::nullopt) {
+    const SDL_Rect rect{mark->x, mark->y, mark->width, mark->height};
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderFillRect(renderer_, &mark);
+    SDL_RenderFillRect(renderer_, &rect);
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderCopy(renderer_, zoomedTexture_, nullptr, &place);
 }
 
-bool WindowDisplay::NeedsPresent(const frame::Raster& picture) const {
-  return windowChanged_ || !uploaded_ || !(picture == shown_);
-}
-
-void WindowDisplay::Present(const frame::Raster& picture) {
-  nextFrame_ = Clock::now() + kFramePeriod;
-  if (!NeedsPresent(picture)) return;
-  if (!uploaded_ || !(picture == shown_)) {
-    Upload(picture);
-    lastChange_ = nextFrame_ - kFramePeriod;  // the moment of this presentation
-  }
-  windowChanged_ = false;
+void WindowDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
+  if (changed && !Upload(picture)) ForgetPicture();
   Compose();
   SDL_RenderPresent(renderer_);
-}
-
-bool WindowDisplay::PresentIfDue(const frame::Raster& picture, Clock::time_point now) {
-  if (now < nextFrame_) return false;
-  Present(picture);
-  return true;
 }
 
 WindowFrame WindowDisplay::CaptureFrame() {
@@ -318,7 +231,7 @@ WindowFrame WindowDisplay::CaptureFrame() {
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
                        frame.width * static_cast<int>(sizeof(std::uint32_t)));
   // Reading back leaves the drawing buffer in an unknown state: show the picture afresh.
-  windowChanged_ = true;
+  MarkViewChanged();
   return frame;
 }
 
@@ -341,14 +254,14 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-          windowChanged_ = true;
+          MarkViewChanged();
           break;
         default:
           break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-      windowChanged_ = true;
+      MarkViewChanged();
       break;
     case SDL_RENDER_DEVICE_RESET:
       DestroyTextures();
@@ -358,7 +271,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
       // The programs read ASCII only; bytes of other characters are all above 0x7F and are
       // skipped whole.
       for (const char* c = event.text.text; *c != '\0'; ++c) {
-        if (*c >= ' ' && *c < 0x7F) keys_.Push(std::string(1, *c));
+        if (*c >= ' ' && *c < 0x7F) Keys().Push(std::string(1, *c));
       }
       break;
     case SDL_KEYDOWN:
@@ -376,29 +289,21 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0) ToggleFullScreen();
     return;
   }
-  if (auto text = KeyTextFor(code)) keys_.Push(std::move(*text));
+  if (auto text = KeyTextFor(code)) Keys().Push(std::move(*text));
 }
 
 void WindowDisplay::ToggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  windowChanged_ = true;
-}
-
-void WindowDisplay::Step(const frame::Raster& picture, const KeySink& arrive) {
-  if (!keys_.Empty()) keys_.DeliverAll(arrive);
-  if (--stepsToClockCheck_ > 0) return;
-  stepsToClockCheck_ = kStepsPerClockCheck;
-  if (!PresentIfDue(picture, Clock::now())) return;
-  PumpEvents();
-  keys_.DeliverAll(arrive);
+  MarkViewChanged();
 }
 
 std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, bool wait) {
+  frame::TypedKeys& keys = Keys();
   if (wait) {
     Present(picture);
-    const bool blocked = keys_.Empty();
-    while (keys_.Empty()) {
+    const bool blocked = keys.Empty();
+    while (keys.Empty()) {
       SDL_Event event;
       if (SDL_WaitEvent(&event) != 0) {
         HandleEvent(event);
@@ -406,42 +311,31 @@ std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, 
         SDL_Delay(kIdlePollWaitMs);
       }
       PumpEvents();
-      if (windowChanged_) Present(picture);
+      if (ViewChanged()) Present(picture);
     }
-    // Time spent waiting for the student is not the program's time.
     if (blocked) RestartProgramClock();
   } else {
-    const auto now = Clock::now();
+    const std::int64_t now = NowMicros();
     PresentIfDue(picture, now);
     PumpEvents();
-    if (keys_.Empty() && !NeedsPresent(picture) && now - lastChange_ > kIdleAfter) {
+    if (keys.Empty() && Idle(picture, now)) {
       if (SDL_WaitEventTimeout(nullptr, kIdlePollWaitMs) != 0) PumpEvents();
     }
   }
-  if (keys_.Empty()) return std::nullopt;
-  return keys_.Pop();
-}
-
-void WindowDisplay::RestartProgramClock() { pacing_.Restart(MicrosOf(Clock::now())); }
-
-void WindowDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
-  SleepFor(pacing_.UnitsToMicros(units), picture);
-}
-
-void WindowDisplay::PacedPause(const frame::Raster& picture) {
-  SleepFor(frame::PacingClock::kPacedPauseMicros, picture);
+  if (keys.Empty()) return std::nullopt;
+  return keys.Pop();
 }
 
 void WindowDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
   auto now = Clock::now();
-  const Clock::time_point deadline{Micros(pacing_.Pause(micros, MicrosOf(now)))};
+  const Clock::time_point deadline = TimeOf(Pacing().Pause(micros, MicrosOf(now)));
   while (now < deadline) {
-    PresentIfDue(picture, now);
+    PresentIfDue(picture, MicrosOf(now));
     PumpEvents();
     // F1 or F10 should not have to wait for the end of a long pause.
-    if (keys_.HoldsTrapKey()) return;
+    if (Keys().HoldsTrapKey()) return;
     auto wake = deadline;
-    if (NeedsPresent(picture)) wake = std::min(wake, nextFrame_);
+    if (NeedsPresent(picture)) wake = std::min(wake, TimeOf(NextFrameMicros()));
     now = Clock::now();
     if (wake - now > kFineSleep) {
       const auto coarse = std::chrono::duration_cast<Micros>(wake - now) - Micros(1000);
@@ -451,7 +345,7 @@ void WindowDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) 
     }
     now = Clock::now();
   }
-  PresentIfDue(picture, now);
+  PresentIfDue(picture, MicrosOf(now));
 }
 
 void WindowDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) {
@@ -459,7 +353,7 @@ void WindowDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) 
                     (!cursor || (cursor->row == cursor_->row && cursor->column == cursor_->column));
   if (same) return;
   cursor_ = cursor;
-  windowChanged_ = true;
+  MarkViewChanged();
 }
 
 bool WindowDisplay::CanStartProgram(std::string_view name) {

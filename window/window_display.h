@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -8,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/backend/picture_layout.h"
 #include "frame/display.h"
-#include "frame/pacing_clock.h"
+#include "frame/backend/real_time_display.h"
 #include "frame/raster.h"
-#include "frame/typed_keys.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -30,35 +29,6 @@ class NoDisplay : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A screen pixel is this many times as high as it is wide, so that circles drawn with the
-// programs' circle aspect look round.
-inline constexpr float kPixelAspect = 2.2f;
-
-// Where the picture stands in a drawable of a given size (letterboxed, centred) and the
-// integer zoom it is first magnified by, so that every pixel row and column has the same
-// size before the final, small, smoothed step to `width` x `height`.
-struct PictureLayout {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  int zoomX = 1;
-  int zoomY = 1;
-  friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
-};
-
-PictureLayout LayOutPicture(int drawableWidth, int drawableHeight);
-
-struct WindowSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const WindowSize&, const WindowSize&) = default;
-};
-
-// The size a window opens at on a desktop with this usable area: the largest whole multiple
-// of the picture's proportions that leaves some of the desktop free.
-WindowSize NaturalWindowSize(int usableWidth, int usableHeight);
-
 // The key text of a key press that does not come as typed text, if it has one.
 std::optional<std::string> KeyTextFor(std::int32_t keycode);
 
@@ -73,7 +43,7 @@ struct WindowFrame {
 // The SDL2 window a student uses. The picture is shown at most 60 times a second while the
 // program draws and always before it waits; waiting blocks on window events, and delays sleep
 // to deadlines of a clock that does not drift.
-class WindowDisplay final : public frame::Display {
+class WindowDisplay final : public frame::RealTimeDisplay {
  public:
   // Throws NoDisplay when there is no screen to open the window on.
   explicit WindowDisplay(const std::string& title);
@@ -81,10 +51,7 @@ class WindowDisplay final : public frame::Display {
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
-  void Step(const frame::Raster& picture, const KeySink& arrive) override;
   std::optional<std::string> NextKey(const frame::Raster& picture, bool wait) override;
-  void Delay(std::int64_t units, const frame::Raster& picture) override;
-  void PacedPause(const frame::Raster& picture) override;
   void ShowAnswerCursor(std::optional<frame::CellPosition> cursor) override;
   // Looks where the program would be started from: beside this executable, then on PATH.
   bool CanStartProgram(std::string_view name) override;
@@ -94,23 +61,20 @@ class WindowDisplay final : public frame::Display {
   WindowFrame CaptureFrame();
 
  private:
-  using Clock = std::chrono::steady_clock;
+  std::int64_t NowMicros() override;
+  void ShowFrame(const frame::Raster& picture, bool changed) override;
+  void TakeInput() override { PumpEvents(); }
+  void SleepFor(std::int64_t micros, const frame::Raster& picture) override;
 
   bool CreateTextures();
   void DestroyTextures();
-  void Upload(const frame::Raster& picture);
+  bool Upload(const frame::Raster& picture);
   void Compose();
-  bool PresentIfDue(const frame::Raster& picture, Clock::time_point now);
-  void Present(const frame::Raster& picture);
-  bool NeedsPresent(const frame::Raster& picture) const;
 
   void PumpEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void ToggleFullScreen();
-
-  void SleepFor(std::int64_t micros, const frame::Raster& picture);
-  void RestartProgramClock();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -118,17 +82,7 @@ class WindowDisplay final : public frame::Display {
   SDL_Texture* zoomedTexture_ = nullptr;
   int zoomedX_ = 0;
   int zoomedY_ = 0;
-
-  frame::Raster shown_;
-  bool uploaded_ = false;
-  bool windowChanged_ = true;
   std::optional<frame::CellPosition> cursor_;
-  Clock::time_point nextFrame_{};
-  Clock::time_point lastChange_{};
-  int stepsToClockCheck_ = 0;
-
-  frame::TypedKeys keys_;
-  frame::PacingClock pacing_;
 };
 
 }  // namespace window

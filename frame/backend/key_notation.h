@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/display.h"
-#include "frame/headless_display.h"
+#include "frame/backend/headless_display.h"
 
 namespace frame {
 

@@ -3,23 +3,35 @@
 //                    included (nothing traps them here);
 //   ?program=pace    an animation of a known clock: 5000 single-unit delays, 50 paced pauses
 //                    and one long delay, then a wait for a key;
-//   ?program=delays  5000 single-unit delays, a point drawn before each, then a wait.
+//   ?program=delays  5000 single-unit delays, a point drawn before each, then a wait;
+//   ?program=layout  the picture's layout in drawables of many sizes by the backends' own rule
+//                    (window.nativeLayouts), for the page's copy of the rule to be checked
+//                    against, then a wait.
 
 #include <emscripten.h>
 
 #include <string>
 
+#include "frame/backend/picture_layout.h"
 #include "frame/screen_services.h"
 #include "web/canvas_display.h"
 
-// 0 keys, 1 pace, 2 delays.
+// 1 keys, 2 pace, 3 delays, 4 layout.
 EM_JS(int, check_program, (), {
-  return ["keys", "pace", "delays"].indexOf(courseworkPage.setting("program")) + 1 || 1;
+  return ["keys", "pace", "delays", "layout"].indexOf(courseworkPage.setting("program")) + 1 || 1;
 });
 
 EM_JS(void, check_key_arrived, (const char* key, int length), {
   window.arrivedKeys = window.arrivedKeys || [];
   window.arrivedKeys.push(String.fromCharCode.apply(null, HEAPU8.subarray(key, key + length)));
+});
+
+EM_JS(void, check_layout_found, (int drawableWidth, int drawableHeight, int x, int y, int width,
+                                 int height, int zoomX, int zoomY), {
+  window.nativeLayouts = window.nativeLayouts || [];
+  window.nativeLayouts.push({ drawable: [drawableWidth, drawableHeight],
+                              layout: { x: x, y: y, width: width, height: height,
+                                        zoomX: zoomX, zoomY: zoomY } });
 });
 
 namespace {
@@ -59,6 +71,19 @@ void Delays(frame::ScreenServices& screen) {
   screen.WaitKey();
 }
 
+// Steps of 7 and 11 device pixels, from none to beyond a large monitor's, meet every kind of
+// rounding the rule does.
+void LayOutManySizes(frame::ScreenServices& screen) {
+  for (int width = 0; width <= 4000; width += 7) {
+    for (int height = 0; height <= 2400; height += 11) {
+      const frame::PictureLayout layout = frame::LayOutPicture(width, height);
+      check_layout_found(width, height, layout.x, layout.y, layout.width, layout.height,
+                         layout.zoomX, layout.zoomY);
+    }
+  }
+  screen.WaitKey();
+}
+
 struct CheckProgram {
   const char* name;
   void (*main)(frame::ScreenServices&);
@@ -68,6 +93,7 @@ constexpr CheckProgram kCheckPrograms[] = {
     {"keys", EchoKeys},
     {"pace", Pace},
     {"delays", Delays},
+    {"layout", LayOutManySizes},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "display.h"
+#include "frame/display.h"
 
 namespace frame {
 
@@ -25,8 +25,22 @@ class TypedKeys {
   // Hands every waiting key on. A trap's handler may come back here for the next key (F1
   // waits for one), so each key leaves the queue before it is handed on.
   void DeliverAll(const Display::KeySink& arrive) {
-    while (!keys_.empty()) arrive(Pop());
+    while (!keys_.empty()) {
+      std::string key = Pop();
+      // Set while this key is handed on, and as it was before once it has been (or the
+      // program has left through it).
+      struct Handing {
+        bool& f1;
+        bool before;
+        ~Handing() { f1 = before; }
+      } handing{deliveringF1_, deliveringF1_};
+      deliveringF1_ = key == kF1Key;
+      arrive(std::move(key));
+    }
   }
+
+  // F1 is being handed on: a program that pauses on it is waiting inside for the next key.
+  bool DeliveringF1() const { return deliveringF1_; }
 
   // F1 or F10 is waiting: a long pause should end so that its handler runs at once.
   bool HoldsTrapKey() const {
@@ -36,6 +50,7 @@ class TypedKeys {
 
  private:
   std::deque<std::string> keys_;
+  bool deliveringF1_ = false;
 };
 
 }  // namespace frame

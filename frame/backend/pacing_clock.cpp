@@ -1,4 +1,4 @@
-#include "pacing_clock.h"
+#include "frame/backend/pacing_clock.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "headless_display.h"
+#include "frame/backend/headless_display.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display.h"
+#include "frame/display.h"
 
 namespace frame {
 

@@ -1,0 +1,63 @@
+#include "frame/backend/picture_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/raster.h"
+#include "frame/text_grid.h"
+
+namespace frame {
+
+PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
+  PictureLayout layout;
+  if (drawableWidth <= 0 || drawableHeight <= 0) {
+    layout.width = 0;
+    layout.height = 0;
+    return layout;
+  }
+  const float pictureHeight = static_cast<float>(kRasterHeight) * kPixelAspect;
+  const float widthPerHeight = static_cast<float>(kRasterWidth) / pictureHeight;
+  const float fullHeightWidth = static_cast<float>(drawableHeight) * widthPerHeight;
+  if (fullHeightWidth < static_cast<float>(drawableWidth)) {
+    layout.height = drawableHeight;
+    layout.width = std::max(1, static_cast<int>(std::lround(fullHeightWidth)));
+  } else {
+    layout.width = drawableWidth;
+    layout.height = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(drawableWidth) / widthPerHeight)));
+  }
+  layout.x = (drawableWidth - layout.width) / 2;
+  layout.y = (drawableHeight - layout.height) / 2;
+  const auto zoom = [](int size, int rasterSize) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) /
+                                                    static_cast<float>(rasterSize))));
+  };
+  layout.zoomX = zoom(layout.width, kRasterWidth);
+  layout.zoomY = zoom(layout.height, kRasterHeight);
+  return layout;
+}
+
+WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
+  // A tenth of the desktop is left for panels and the window's own frame.
+  constexpr float kDesktopShare = 0.9f;
+  const int pictureHeight =
+      static_cast<int>(std::lround(static_cast<float>(kRasterHeight) * kPixelAspect));
+  const int byWidth =
+      static_cast<int>(static_cast<float>(usableWidth) * kDesktopShare) / kRasterWidth;
+  const int byHeight =
+      static_cast<int>(static_cast<float>(usableHeight) * kDesktopShare) / pictureHeight;
+  const int multiple = std::max(1, std::min(byWidth, byHeight));
+  return {kRasterWidth * multiple, pictureHeight * multiple};
+}
+
+std::optional<PixelRect> AnswerCursorRect(CellPosition cursor, const PictureLayout& layout) {
+  if (cursor.row < 1 || cursor.row > kTextRows || cursor.column < 1 ||
+      cursor.column > kTextColumns) {
+    return std::nullopt;
+  }
+  return PixelRect{(cursor.column - 1) * kCellSize * layout.zoomX,
+                   ((cursor.row - 1) * kCellSize + kCursorFirstRow) * layout.zoomY,
+                   kCellSize * layout.zoomX, kCursorRows * layout.zoomY};
+}
+
+}  // namespace frame
