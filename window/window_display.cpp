@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "window/program_lookup.h"
+#include "window/x_errors.h"
 #include "frame/text_grid.h"
 
 #ifndef FRAME_DELAY_UNIT_US
@@ -147,6 +148,7 @@ std::optional<std::string> KeyTextFor(std::int32_t keycode) {
 }
 
 WindowDisplay::WindowDisplay(const std::string& title) : pacing_(kDelayUnitMicros) {
+  HandleXErrors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_SetError("no screen (only the %s driver)", SDL_GetCurrentVideoDriver());
