@@ -21,6 +21,9 @@ coursework_web_test_packages=(emscripten chromium)
 command -v npm >/dev/null 2>&1 || coursework_web_test_packages+=(npm)
 coursework_playwright_version=1.66.1
 
+# The fuzz targets (scripts/fuzz): clang and its runtime libraries, libFuzzer among them.
+coursework_fuzz_packages=(clang libclang-rt-dev)
+
 # coursework_web_tests: builds the web module and runs its tests in headless Chromium against
 # the pictures of build/bin/replay.
 coursework_web_tests() {

@@ -24,6 +24,7 @@ fail() {
   for log in "$work"/*.err; do
     [ -e "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
   done
+  private_xvfb_report >&2
   exit 1
 }
 

@@ -12,6 +12,7 @@
 
 #include "window/program_lookup.h"
 #include "frame/backend/key_notation.h"
+#include "window/x_errors.h"
 
 namespace window {
 
@@ -97,6 +98,7 @@ std::optional<std::string> KeyTextFor(std::int32_t keycode) {
 }
 
 WindowDisplay::WindowDisplay(const std::string& title) {
+  HandleXErrors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_SetError("no screen (only the %s driver)", SDL_GetCurrentVideoDriver());
