@@ -263,7 +263,8 @@ TEST_F(ReplayCommand, TakesAtMost16MiBOfKeys) {
     int status;
     std::string output;
   };
-  const std::string tooLong = " is too long: at most 16 MiB of keys in all (--keys and --keys-file)\n";
+  const std::string tooLong =
+      " is too long: at most 16 MiB of keys in all (--keys and --keys-file)\n";
   for (const Case& c : std::vector<Case>{
            {"--keys-file " + atMost, 0, "ended: waiting; units: 0; paced: 0\n"},
            {"--keys-file " + over, 2, "replay: keys file '" + over + "'" + tooLong},
