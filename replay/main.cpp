@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/backend/echoed_text.h"
 #include "frame/backend/key_notation.h"
 #include "frame/backend/pacing_clock.h"
 #include "frame/transcript.h"
@@ -50,7 +51,8 @@ constexpr std::string_view kHelpOptions =
     "                    {backspace}, {esc}, {tab}, {f1} to {f12}, {up}, {down}, {left},\n"
     "                    {right} and {lbrace}; {at N} makes the next key arrive at program\n"
     "                    time N (default: no keys)\n"
-    "  --keys-file FILE  the same, read from a file; line ends in it are ignored\n"
+    "  --keys-file FILE  the same, read from a file; line ends in it are ignored; --keys\n"
+    "                    and --keys-file give at most 16 MiB of keys in all\n"
     "  --pbm FILE        the final screen as a 640 x 200 PBM (P4); 1 is a lit pixel\n"
     "  --png FILE        the final screen as a PNG, white on black, with the pixel's true\n"
     "                    proportions in its pHYs chunk\n"
@@ -77,6 +79,7 @@ constexpr std::string_view kHelpOptions =
 struct Options {
   replay::ProgramBody program;
   std::string keys;
+  std::size_t keyBytes = 0;  // of the keys as given, line ends included
   std::string pbm;
   std::string png;
   std::string gif;
@@ -135,19 +138,56 @@ double ParseSpeed(std::string_view value) {
   return speed;
 }
 
-std::string ReadKeysFile(const std::string& path) {
+// What a path or a value looks like quoted in a message: on one line, and not too long.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongestQuote = 200;
+  std::string quoted(1, '\'');
+  quoted += frame::EchoedText(text, kLongestQuote);
+  quoted += '\'';
+  return quoted;
+}
+
+// The most a run takes of keys, --keys and --keys-file together, line ends included: far more
+// than a whole course of lessons types, and a bound on what a script can cost. A keys file is
+// read only so far.
+constexpr std::size_t kMostKeyBytes = std::size_t{16} << 20;
+constexpr std::string_view kMostKeys = "at most 16 MiB of keys in all (--keys and --keys-file)";
+
+// Takes `given` more bytes of keys into the count, or refuses them, naming `source`, when they
+// would make more than kMostKeyBytes.
+void CountKeyBytes(std::size_t given, Options& options, const std::string& source) {
+  if (given > kMostKeyBytes - options.keyBytes) {
+    throw UsageError{source + " is too long: " + std::string(kMostKeys)};
+  }
+  options.keyBytes += given;
+}
+
+// Adds keys given on the command line.
+void AddKeys(const std::string& keys, Options& options) {
+  CountKeyBytes(keys.size(), options, "--keys");
+  options.keys += keys;
+}
+
+// Adds the keys of the file at `path` to the options' keys, leaving out its line ends.
+void ReadKeysFile(const std::string& path, Options& options) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
-    throw UsageError{"--keys-file '" + path + "' is a folder, not a file of keys"};
+    throw UsageError{"--keys-file " + Quoted(path) + " is a folder, not a file of keys"};
   }
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw UsageError{"cannot read keys file '" + path + "'"};
-  std::string keys;
-  for (char c : std::string(std::istreambuf_iterator<char>(file), {})) {
-    if (c != '\n' && c != '\r') keys += c;
+  if (!file) throw UsageError{"cannot read keys file " + Quoted(path)};
+  const std::string source = "keys file " + Quoted(path);
+  std::vector<char> chunk(std::size_t{64} << 10);
+  for (;;) {
+    file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto count = static_cast<std::size_t>(file.gcount());
+    if (count == 0) break;
+    CountKeyBytes(count, options, source);
+    for (const char c : std::string_view(chunk.data(), count)) {
+      if (c != '\n' && c != '\r') options.keys += c;
+    }
   }
-  if (file.bad()) throw UsageError{"cannot read keys file '" + path + "'"};
-  return keys;
+  if (file.bad()) throw UsageError{"cannot read keys file " + Quoted(path)};
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -167,8 +207,8 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (i + 1 >= argc) throw UsageError{"option " + std::string(option) + " needs a value"};
     const std::string value = argv[++i];
-    if (option == "--keys") options.keys += value;
-    else if (option == "--keys-file") options.keys += ReadKeysFile(value);
+    if (option == "--keys") AddKeys(value, options);
+    else if (option == "--keys-file") ReadKeysFile(value, options);
     else if (option == "--pbm") options.pbm = value;
     else if (option == "--png") options.png = value;
     else if (option == "--gif") options.gif = value;
@@ -271,9 +311,10 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording
   return ok;
 }
 
-int Replay(const Options& options) {
-  const frame::KeyScript script = frame::ParseKeyScript(options.keys);
+int Replay(Options options) {
+  frame::KeyScript script = frame::ParseKeyScript(options.keys);
   if (!script.error.empty()) throw UsageError{script.error};
+  std::string().swap(options.keys);  // the keys are held once, parsed, for the run
 
   frame::HeadlessOptions headless;
   headless.maxUnits = options.maxUnits;
@@ -293,7 +334,7 @@ int Replay(const Options& options) {
       });
     };
   }
-  replay::ScriptedRun run(script.keys, std::move(headless));
+  replay::ScriptedRun run(std::move(script.keys), std::move(headless));
   run.Screen().RecordLettering(!options.labels.empty());
   std::optional<GifRecording> recording;
   if (!options.gif.empty()) {

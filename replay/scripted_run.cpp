@@ -8,7 +8,7 @@
 namespace replay {
 namespace {
 
-std::vector<frame::ScriptedKey> KeysOf(std::string_view notation) {
+frame::ScriptedKeys KeysOf(std::string_view notation) {
   frame::KeyScript script = frame::ParseKeyScript(notation);
   if (!script.error.empty()) throw std::invalid_argument(script.error);
   return std::move(script.keys);
@@ -34,7 +34,7 @@ std::string SummaryLine(const RunResult& result) {
          "; paced: " + std::to_string(result.paced);
 }
 
-ScriptedRun::ScriptedRun(std::vector<frame::ScriptedKey> keys, frame::HeadlessOptions options)
+ScriptedRun::ScriptedRun(frame::ScriptedKeys keys, frame::HeadlessOptions options)
     : display_(std::move(keys), std::move(options)) {
   screen_.RecordLettering(true);
 }

@@ -36,7 +36,7 @@ std::string SummaryLine(const RunResult& result);
 // inspection after the run.
 class ScriptedRun {
  public:
-  explicit ScriptedRun(std::vector<frame::ScriptedKey> keys, frame::HeadlessOptions options = {});
+  explicit ScriptedRun(frame::ScriptedKeys keys, frame::HeadlessOptions options = {});
   // Keys in the runner's notation; a bad script is a std::invalid_argument.
   explicit ScriptedRun(std::string_view keys, frame::HeadlessOptions options = {});
 

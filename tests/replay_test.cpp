@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "frame/backend/pacing_clock.h"
 #include "frame/program_frame.h"
@@ -41,6 +42,27 @@ TEST(KeyScript, ReadsCharactersNamesAndTimes) {
 TEST(KeyScript, RejectsWhatItCannotRead) {
   for (const char* bad : {"{f13}", "{enter", "{at x}a", "{at 5}", "{at -1}a", "{}"}) {
     EXPECT_FALSE(ParseKeyScript(bad).error.empty()) << bad;
+  }
+}
+
+// A reason quotes the script as typed, escaped and cut short, so that it stays one line.
+TEST(KeyScript, ReasonsEchoTheScriptOnOneShortLine) {
+  struct Case {
+    std::string keys;
+    std::string reason;
+  };
+  const std::string longName(5000, 'n');
+  for (const Case& c : std::vector<Case>{
+           {"x{ab\ncd}", "unknown key name {ab\\ncd}"},
+           {"{F13}", "unknown key name {F13}"},
+           {"{\x1b[A}", "unknown key name {\\x1b[A}"},
+           {"{" + longName + "}", "unknown key name {" + std::string(24, 'n') + "...}"},
+           {"{at 5\r}a", "bad time in {at 5\\r}"},
+           {"a{ent\ner", "unclosed brace in keys: {ent\\ner"},
+           {"{" + longName, "unclosed brace in keys: {" + std::string(23, 'n') + "..."},
+           {std::string("{\0}", 3), "unknown key name {\\x00}"},
+       }) {
+    EXPECT_EQ(ParseKeyScript(c.keys).error, c.reason);
   }
 }
 
@@ -196,7 +218,8 @@ TEST_F(ReplayCommand, UsageErrorsExit2WithOneLine) {
         "lindor --zoom 0x3", "lindor --every", "lindor --frobnicate 1", "lindor --max-units -4",
         "lindor --keys-file /", "lindor --speed 0.2", "lindor --speed 8.5", "lindor --speed fast",
         "lindor --speed 1e0", "lindor --speed .5", "lindor --speed ''", "lindor --speed -1",
-        "lindor --gif"}) {
+        "lindor --gif", "lindor --keys-file /dev/zero", "lindor --keys '{ab\ncd}'",
+        "lindor --keys '{at 1\n}x'", "lindor --keys 'x{\n'", "lindor --keys-file '/no\nsuch'"}) {
     std::string output;
     EXPECT_EQ(Run(arguments, &output), 2) << arguments;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << arguments << ": " << output;
@@ -208,6 +231,54 @@ TEST_F(ReplayCommand, UsageErrorsExit2WithOneLine) {
   for (const char* speed : {"0.25", "8", "1.5", "4"}) {
     EXPECT_EQ(Run(std::string("lindor --speed ") + speed), 0) << speed;
   }
+}
+
+// What a message quotes of the user's text is escaped, so that the message is one line.
+TEST_F(ReplayCommand, MessagesEchoKeysAndPathsEscaped) {
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"lindor --keys '{ab\ncd}'", "replay: unknown key name {ab\\ncd}\n"},
+           {"lindor --keys-file '/no\tsuch\n'", "replay: cannot read keys file '/no\\tsuch\\n'\n"},
+       }) {
+    std::string output;
+    EXPECT_EQ(Run(c.arguments, &output), 2) << c.arguments;
+    EXPECT_EQ(output, c.message);
+  }
+}
+
+// The keys of a run, --keys and --keys-file together and line ends included, are at most
+// 16 MiB; a longer script is refused in one line before the rest of it is read.
+TEST_F(ReplayCommand, TakesAtMost16MiBOfKeys) {
+  constexpr std::size_t kMost = std::size_t{16} << 20;
+  const std::string atMost = Temporary("at-most.keys");
+  const std::string over = Temporary("over.keys");
+  // Line ends only: the script is empty, however long the file, and the run ends at once.
+  std::ofstream(atMost, std::ios::binary) << std::string(kMost, '\n');
+  std::ofstream(over, std::ios::binary) << std::string(kMost + 1, '\n');
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string output;
+  };
+  const std::string tooLong =
+      " is too long: at most 16 MiB of keys in all (--keys and --keys-file)\n";
+  for (const Case& c : std::vector<Case>{
+           {"--keys-file " + atMost, 0, "ended: waiting; units: 0; paced: 0\n"},
+           {"--keys-file " + over, 2, "replay: keys file '" + over + "'" + tooLong},
+           {"--keys '' --keys-file " + atMost, 0, "ended: waiting; units: 0; paced: 0\n"},
+           {"--keys x --keys-file " + atMost, 2, "replay: keys file '" + atMost + "'" + tooLong},
+           {"--keys-file " + atMost + " --keys x", 2, "replay: --keys" + tooLong},
+           {"--keys-file /dev/zero", 2, "replay: keys file '/dev/zero'" + tooLong},
+       }) {
+    std::string output;
+    EXPECT_EQ(Run("menu " + c.arguments, &output), c.status) << c.arguments;
+    EXPECT_EQ(output, c.output) << c.arguments;
+  }
+  std::filesystem::remove(atMost);
+  std::filesystem::remove(over);
 }
 
 TEST_F(ReplayCommand, WritesTheTextGridAsExactly25Lines) {

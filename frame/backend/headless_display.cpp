@@ -5,22 +5,24 @@
 
 namespace frame {
 
-HeadlessDisplay::HeadlessDisplay(std::vector<ScriptedKey> script, HeadlessOptions options)
+HeadlessDisplay::HeadlessDisplay(ScriptedKeys script, HeadlessOptions options)
     : script_(std::move(script)), options_(std::move(options)) {
   options_.frameEvery = std::max<std::int64_t>(options_.frameEvery, 1);
 }
 
 void HeadlessDisplay::Step(const Raster& /*picture*/, const KeySink& arrive) {
-  while (next_ < script_.size() && script_[next_].at && *script_[next_].at <= Time()) {
-    arrive(script_[next_++].key);
+  while (next_ < script_.Size()) {
+    const std::optional<std::int64_t> at = script_.At(next_);
+    if (!at || *at > Time()) return;
+    arrive(std::string(script_.Text(next_++)));
   }
 }
 
 // The program looks for a key and has none: it gets the next one of the script. A key timed
 // for later comes now, for a waiting program's clock cannot move on by itself.
 std::optional<std::string> HeadlessDisplay::NextKey(const Raster& /*picture*/, bool /*wait*/) {
-  if (next_ == script_.size()) throw RunEnded{RunEnded::Reason::waiting};
-  return script_[next_++].key;
+  if (next_ == script_.Size()) throw RunEnded{RunEnded::Reason::waiting};
+  return std::string(script_.Text(next_++));
 }
 
 bool HeadlessDisplay::CanStartProgram(std::string_view name) {

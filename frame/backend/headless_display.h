@@ -7,17 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/backend/scripted_keys.h"
 #include "frame/display.h"
 
 namespace frame {
-
-// One key of a script; `at` makes it arrive at the first step at or after that program time,
-// whether the program looks for a key or not.
-struct ScriptedKey {
-  std::string key;
-  std::optional<std::int64_t> at;
-  friend bool operator==(const ScriptedKey&, const ScriptedKey&) = default;
-};
 
 // Thrown by the headless backend when a scripted run is over.
 struct RunEnded {
@@ -36,7 +29,7 @@ struct HeadlessOptions {
 // time is the sum of the delay units and the paced pauses.
 class HeadlessDisplay final : public Display {
  public:
-  explicit HeadlessDisplay(std::vector<ScriptedKey> script, HeadlessOptions options = {});
+  explicit HeadlessDisplay(ScriptedKeys script, HeadlessOptions options = {});
 
   void Step(const Raster& picture, const KeySink& arrive) override;
   std::optional<std::string> NextKey(const Raster& picture, bool wait) override;
@@ -63,7 +56,7 @@ class HeadlessDisplay final : public Display {
  private:
   void TimePassed(const Raster& picture);
 
-  std::vector<ScriptedKey> script_;
+  ScriptedKeys script_;
   std::size_t next_ = 0;
   HeadlessOptions options_;
   std::int64_t units_ = 0;

@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "frame/backend/echoed_text.h"
+
 namespace frame {
 namespace {
+
+// How much of a key name, or of the script after an unclosed brace, a reason quotes.
+constexpr std::size_t kLongestQuote = 24;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -25,21 +30,23 @@ std::optional<std::string_view> KeyTextNamed(std::string_view name) {
 
 KeyScript ParseKeyScript(std::string_view text) {
   KeyScript script;
+  script.keys.Reserve(text.size());  // each key takes at least one character of the script
   std::optional<std::int64_t> at;
-  const auto add = [&](std::string key) {
-    script.keys.push_back(ScriptedKey{std::move(key), std::exchange(at, std::nullopt)});
+  const auto add = [&](std::string_view key) {
+    script.keys.Add(key, std::exchange(at, std::nullopt));
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '{') {
-      add(std::string(1, text[i]));
+      add(text.substr(i, 1));
       continue;
     }
     const std::size_t close = text.find('}', i);
     if (close == std::string_view::npos) {
-      script.error = "unclosed brace in keys: " + std::string(text.substr(i, 20));
+      script.error = "unclosed brace in keys: " + EchoedText(text.substr(i), kLongestQuote);
       return script;
     }
-    const std::string name = Lower(text.substr(i + 1, close - i - 1));
+    const std::string_view typed = text.substr(i + 1, close - i - 1);
+    const std::string name = Lower(typed);
     i = close;
     if (name.starts_with("at ")) {
       std::string_view number = std::string_view(name).substr(3);
@@ -47,7 +54,7 @@ KeyScript ParseKeyScript(std::string_view text) {
       const auto [end, failure] =
           std::from_chars(number.data(), number.data() + number.size(), time);
       if (failure != std::errc() || end != number.data() + number.size() || time < 0) {
-        script.error = "bad time in {" + name + "}";
+        script.error = "bad time in {" + EchoedText(typed, kLongestQuote) + "}";
         return script;
       }
       at = time;
@@ -55,10 +62,10 @@ KeyScript ParseKeyScript(std::string_view text) {
     }
     const std::optional<std::string_view> key = KeyTextNamed(name);
     if (!key) {
-      script.error = "unknown key name {" + name + "}";
+      script.error = "unknown key name {" + EchoedText(typed, kLongestQuote) + "}";
       return script;
     }
-    add(std::string(*key));
+    add(*key);
   }
   if (at) script.error = "{at N} must be followed by a key";
   return script;

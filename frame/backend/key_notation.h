@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "frame/display.h"
-#include "frame/backend/headless_display.h"
+#include "frame/backend/scripted_keys.h"
 
 namespace frame {
 
@@ -51,13 +50,13 @@ std::optional<std::string_view> KeyTextNamed(std::string_view name);
 
 // The keys of a script, or the reason the script could not be read.
 struct KeyScript {
-  std::vector<ScriptedKey> keys;
+  ScriptedKeys keys;
   std::string error;  // empty when the script is good
 };
 
 // Reads the key notation: each character is one key, except the names of the table in braces
 // ({enter}, {f1}, ... in any case) and {at N}, which makes the next key arrive at program
-// time N.
+// time N. The reason quotes the script's text escaped and cut short, so that it is one line.
 KeyScript ParseKeyScript(std::string_view text);
 
 }  // namespace frame
