@@ -19,8 +19,10 @@ struct Reading {
 };
 
 Reading Read(std::string_view text) {
-  frame::KeyScript script = frame::ParseKeyScript(text);
-  return {std::move(script.keys), !script.error.empty()};
+  const frame::KeyScript script = frame::ParseKeyScript(text);
+  Reading reading{{}, !script.error.empty()};
+  for (const frame::ScriptedKey& key : script.keys) reading.keys.push_back(key);
+  return reading;
 }
 
 // The text with every letter inside braces in capitals.

@@ -28,7 +28,7 @@ namespace {
 // for keys, and the limit ends it.
 constexpr std::int64_t kMaxUnits = 1000000;
 
-std::optional<std::vector<frame::ScriptedKey>> ReadKeys(std::string_view text) {
+std::optional<frame::ScriptedKeys> ReadKeys(std::string_view text) {
   frame::KeyScript script = frame::ParseKeyScript(text);
   if (!script.error.empty()) return std::nullopt;
   return std::move(script.keys);
@@ -47,7 +47,7 @@ bool Same(const Outcome& a, const Outcome& b) {
          a.picture == b.picture && a.lines == b.lines && a.lettering == b.lettering;
 }
 
-Outcome RunOnce(const replay::ProgramBody& body, const std::vector<frame::ScriptedKey>& keys) {
+Outcome RunOnce(const replay::ProgramBody& body, const frame::ScriptedKeys& keys) {
   frame::HeadlessOptions options;
   options.maxUnits = kMaxUnits;
   replay::ScriptedRun run(keys, options);
@@ -60,7 +60,7 @@ Outcome RunOnce(const replay::ProgramBody& body, const std::vector<frame::Script
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::optional<std::vector<frame::ScriptedKey>> keys =
+  const std::optional<frame::ScriptedKeys> keys =
       ReadKeys(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!keys) return -1;  // not a script: not worth keeping
   static const std::optional<replay::ProgramBody> body = replay::ProgramBodyNamed(FUZZ_PROGRAM);
