@@ -64,7 +64,7 @@ void ShowView(Eutectic& eutectic) {
 
 void EutecticMain(frame::ScreenServices& screen) {
   Eutectic eutectic(screen);
-  frame::StartProgram(screen, Program::eutectic, frame::DeployedCredits(), eutectic.moves, {});
+  frame::StartProgram(screen, Program::eutectic, screen.TitleCredits(), eutectic.moves, {});
   for (;;) {
     const std::string letter = DiagramMenu(screen);
     SetUpView(eutectic, letter, ViewMenu(screen));

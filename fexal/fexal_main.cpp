@@ -72,7 +72,7 @@ void ChooseAndRun(Fexal& fexal) {
 
 void FexalMain(frame::ScreenServices& screen) {
   Fexal fexal(screen);
-  frame::StartProgram(screen, Program::fexal, frame::DeployedCredits(), fexal.moves, {});
+  frame::StartProgram(screen, Program::fexal, screen.TitleCredits(), fexal.moves, {});
   for (;;) {
     ChooseAndRun(fexal);
     if (frame::WaitKeyOrQuit(screen, Program::fexal) == frame::ViewEnd::quit) {

@@ -38,6 +38,14 @@ constexpr std::array<ViewEndPrompt, 4> kViewEndPrompts{{
 }};
 // clang-format on
 
+constexpr bool AuthorsFitTheirRow() {
+  for (const TitleLayout& layout : kTitleLayouts) {
+    if (layout.authorsColumn > kFurthestAuthorsColumn) return false;
+  }
+  return true;
+}
+static_assert(AuthorsFitTheirRow(), "the settings' longest authors line must fit every program");
+
 // The answers a number menu accepts and how it asks again.
 struct NumberMenuRule {
   std::span<const std::string_view> validAnswers;
@@ -141,7 +149,7 @@ void TitleScreen(ScreenServices& screen, Program program, const Credits& credits
   centredTitle.append(spare - spare / 2, ' ');
   const std::string titleRow = FrameSide(centredTitle);
 
-  PrintLineAt(screen, 10, 18, credits.presenterLine);
+  PrintLineAt(screen, 10, kPresenterColumn, credits.presenterLine);
   PrintLineAt(screen, 11, 30, "Proudly Presents:");
   PrintLineAt(screen, 12, layout.frameColumn, frameEdge);
   PrintLineAt(screen, 13, layout.frameColumn, frameSide);
@@ -150,7 +158,7 @@ void TitleScreen(ScreenServices& screen, Program program, const Credits& credits
   PrintLineAt(screen, 16, layout.frameColumn, frameEdge);
   PrintLineAt(screen, 17, layout.versionColumn, layout.version);
   PrintLineAt(screen, 19, 33, "Written by:");
-  PrintLineAt(screen, 1, 29, credits.institutionLine);
+  PrintLineAt(screen, 1, kInstitutionColumn, credits.institutionLine);
   PrintLineAt(screen, 20, layout.authorsColumn, credits.authorsLine);
   PrintLineAt(screen, 23, layout.pressKeyColumn, "Press any key to continue . .. .", false);
   WaitAnyKey(screen);

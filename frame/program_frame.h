@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "deployment_settings.h"
 #include "program_id.h"
 #include "screen_services.h"
 #include "stroke_font.h"
@@ -31,14 +32,7 @@ struct ViewEndPrompt {
   std::string_view text;
 };
 
-// The texts of the title screen that belong to the deployment, not to the programs.
-struct Credits {
-  std::string_view presenterLine;
-  std::string_view institutionLine;
-  std::string_view authorsLine;
-};
-
-// The credits this build was configured with.
+// The credits this build was configured with: the defaults of a deployment's settings.
 Credits DeployedCredits();
 
 const TitleLayout& TitleLayoutOf(Program program);

@@ -73,7 +73,7 @@ void ShowView(Lindor& lindor) {
 
 void LindorMain(frame::ScreenServices& screen) {
   Lindor lindor(screen);
-  frame::StartProgram(screen, Program::lindor, frame::DeployedCredits(), lindor.moves, {});
+  frame::StartProgram(screen, Program::lindor, screen.TitleCredits(), lindor.moves, {});
   for (;;) {
     ChooseDiagramAndView(lindor);
     ShowView(lindor);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/pacing_clock.h"
+#include "frame/run_speed.h"
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"
 #include "replay/key_script.h"
@@ -114,21 +115,13 @@ replay::Zoom ParseZoom(std::string_view value) {
   return {static_cast<int>(zoomX), static_cast<int>(zoomY)};
 }
 
-// A decimal number such as 0.5 or 2 between the slowest and the fastest speed.
-double ParseSpeed(std::string_view value) {
-  constexpr double kSlowest = 0.25;
-  constexpr double kFastest = 8;
-  const UsageError error{"--speed needs a number from 0.25 to 8, such as 0.5 or 2, not '" +
-                         std::string(value) + "'"};
-  const bool decimal =
-      !value.empty() && value.find_first_not_of("0123456789.") == std::string_view::npos &&
-      value.find('.') == value.rfind('.') && value.front() != '.' && value.back() != '.';
-  if (!decimal) throw error;
-  double speed = 0;
-  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), speed);
-  if (failure != std::errc() || end != value.data() + value.size()) throw error;
-  if (speed < kSlowest || speed > kFastest) throw error;
-  return speed;
+double ParseSpeedOption(std::string_view value) {
+  const std::optional<double> speed = frame::ParseSpeed(value);
+  if (!speed) {
+    throw UsageError{"--speed needs " + std::string(frame::kSpeedRule) + ", not '" +
+                     std::string(value) + "'"};
+  }
+  return *speed;
 }
 
 std::string ReadKeysFile(const std::string& path) {
@@ -169,7 +162,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--png") options.png = value;
     else if (option == "--gif") options.gif = value;
     else if (option == "--zoom") options.look.zoom = ParseZoom(value);
-    else if (option == "--speed") options.speed = ParseSpeed(value);
+    else if (option == "--speed") options.speed = ParseSpeedOption(value);
     else if (option == "--labels") options.labels = value;
     else if (option == "--text") options.text = value;
     else if (option == "--frames") options.frames = value;

@@ -55,7 +55,7 @@ void SetGridValues(Solidify& solidify) {
 
 void SolidifyMain(frame::ScreenServices& screen) {
   Solidify solidify(screen);
-  frame::StartProgram(screen, Program::solidify, frame::DeployedCredits(), solidify.moves,
+  frame::StartProgram(screen, Program::solidify, screen.TitleCredits(), solidify.moves,
                       [&solidify] { SetStartUpValues(solidify); });
   SetGridValues(solidify);
   for (;;) {

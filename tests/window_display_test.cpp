@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,20 +50,44 @@ TEST(LayOutPicture, KeepsProportionsLetterboxesAndZoomsByWholeNumbers) {
   EXPECT_EQ(LayOutPicture(0, 0).width, 0);  // a minimised window shows nothing
 }
 
-TEST(NaturalWindowSize, IsTheLargestWholeMultipleThatFitsTheDesktop) {
+TEST(NaturalWindowSize, IsTheLargestOfThePicturesProportionsThatFitsTheDesktopAndAFrame) {
   const struct {
     int usableWidth, usableHeight;
     WindowSize expected;
   } cases[] = {
-      {1024, 768, {640, 440}},
-      {1920, 1040, {1280, 880}},
-      {2560, 1600, {1920, 1320}},
-      {800, 480, {640, 440}},  // too small for even one: the window still opens
+      {1366, 736, {992, 682}},    // a laptop under a panel: no longer 640 x 440
+      {1366, 768, {1040, 715}},
+      {1024, 768, {1008, 693}},   // narrow: the width decides
+      {1920, 1040, {1440, 990}},
+      {2560, 1600, {2256, 1551}},
+      {800, 480, {624, 429}},     // smaller than the picture's own size: it still fits
+      {200, 150, {160, 110}},     // never below the smallest window
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.usableWidth << " x " << c.usableHeight);
-    EXPECT_EQ(NaturalWindowSize(c.usableWidth, c.usableHeight), c.expected);
+    const WindowSize size = NaturalWindowSize(c.usableWidth, c.usableHeight);
+    EXPECT_EQ(size, c.expected);
+    // The picture fills it to the pixel: no bars.
+    const PictureLayout layout = LayOutPicture(size.width, size.height);
+    EXPECT_EQ(layout.width, size.width);
+    EXPECT_EQ(layout.height, size.height);
   }
+}
+
+TEST(WindowTitleFor, NamesTheSuiteAndTheProgram) {
+  EXPECT_EQ(WindowTitleFor("menu"), "Metallurgy Coursework");
+  EXPECT_EQ(WindowTitleFor("lindor"), "lindor - Metallurgy Coursework");
+  EXPECT_EQ(WindowTitleFor("solidify"), "solidify - Metallurgy Coursework");
+}
+
+TEST(WindowClass, IsTheOneTheDesktopEntryNames) {
+  std::ifstream entry(DESKTOP_ENTRY);
+  ASSERT_TRUE(entry) << DESKTOP_ENTRY;
+  std::vector<std::string> classes;
+  for (std::string line; std::getline(entry, line);) {
+    if (line.starts_with("StartupWMClass=")) classes.push_back(line.substr(15));
+  }
+  EXPECT_EQ(classes, std::vector<std::string>{kWindowClass});
 }
 
 TEST(KeyTextFor, GivesTheTextsOfTheSpecialKeys) {
@@ -196,7 +221,7 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, OpensTitledWithTheProgramAtThePicturesProportions) {
-  EXPECT_STREQ(SDL_GetWindowTitle(Window()), "lindor");
+  EXPECT_STREQ(SDL_GetWindowTitle(Window()), "lindor - Metallurgy Coursework");
   SDL_Rect usable{};
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
   const WindowSize natural = NaturalWindowSize(usable.w, usable.h);
@@ -436,6 +461,47 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
       Reopen();
     }
   }
+}
+
+// --- what the next window takes over ---
+
+TEST(WindowState, TheNextWindowOpensAsTheLastOneWasLeft) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  StartOptions start;
+  start.window.size = WindowExtent{800, 550};
+  start.window.position = WindowPosition{30, 40};
+  WindowState left;
+  {
+    WindowDisplay display("lindor", start);
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(display.NativeWindow(), &width, &height);
+    SDL_GetWindowPosition(display.NativeWindow(), &x, &y);
+    EXPECT_EQ(WindowExtent(width, height), *start.window.size);
+    EXPECT_EQ(WindowPosition(x, y), *start.window.position);
+    EXPECT_EQ(display.State(), start.window);
+    // Moved and made larger by the student, then full screen: the size and place out of full
+    // screen go on with it.
+    SDL_SetWindowSize(display.NativeWindow(), 960, 660);
+    SDL_SetWindowPosition(display.NativeWindow(), 50, 60);
+    ScreenServices services(display);
+    PushKey(SDLK_F11);
+    EXPECT_EQ(services.PollKey(), "");
+    left = display.State();
+    EXPECT_EQ(left, (WindowState{WindowExtent{960, 660}, WindowPosition{50, 60}, true}));
+  }
+  start.window = left;
+  WindowDisplay display("menu", start);
+  EXPECT_STREQ(SDL_GetWindowTitle(display.NativeWindow()), "Metallurgy Coursework");
+  EXPECT_NE(SDL_GetWindowFlags(display.NativeWindow()) & SDL_WINDOW_FULLSCREEN, 0u);
+  EXPECT_EQ(display.State(), left);
+  ScreenServices services(display);
+  PushKey(SDLK_F11);
+  EXPECT_EQ(services.PollKey(), "");
+  int width = 0, height = 0;
+  SDL_GetWindowSize(display.NativeWindow(), &width, &height);
+  EXPECT_EQ(WindowExtent(width, height), *left.size);
+  EXPECT_FALSE(display.State().fullScreen);
 }
 
 // --- the launcher ---

@@ -12,6 +12,7 @@
 #include "frame/pacing_clock.h"
 #include "frame/raster.h"
 #include "frame/typed_keys.h"
+#include "window/command_line.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -55,9 +56,16 @@ struct WindowSize {
   friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 
-// The size a window opens at on a desktop with this usable area: the largest whole multiple
-// of the picture's proportions that leaves some of the desktop free.
+// The size a window opens at on a desktop with this usable area: the largest of the picture's
+// exact proportions (16 : 11) that fits, with room for the window's frame.
 WindowSize NaturalWindowSize(int usableWidth, int usableHeight);
+
+// The class of every window of the suite, which desktops match with the StartupWMClass of the
+// suite's desktop entry (packaging/org.coursework.Metallurgy.desktop).
+inline constexpr const char* kWindowClass = "org.coursework.Metallurgy";
+
+// "Metallurgy Coursework" for the suite's menu, "lindor - Metallurgy Coursework" and so on.
+std::string WindowTitleFor(std::string_view program);
 
 // The key text of a key press that does not come as typed text, if it has one.
 std::optional<std::string> KeyTextFor(std::int32_t keycode);
@@ -75,8 +83,10 @@ struct WindowFrame {
 // to deadlines of a clock that does not drift.
 class WindowDisplay final : public frame::Display {
  public:
-  // Throws NoDisplay when there is no screen to open the window on.
-  explicit WindowDisplay(const std::string& title);
+  // Opens the window of `program` (titled by WindowTitleFor) as the options say: its speed,
+  // and the state of the window of the program before. Throws NoDisplay when there is no
+  // screen to open the window on.
+  explicit WindowDisplay(std::string_view program, const StartOptions& start = {});
   ~WindowDisplay() override;
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -88,6 +98,9 @@ class WindowDisplay final : public frame::Display {
   void ShowAnswerCursor(std::optional<frame::CellPosition> cursor) override;
   // Looks where the program would be started from: beside this executable, then on PATH.
   bool CanStartProgram(std::string_view name) override;
+
+  // What the next program's window takes over from this one.
+  WindowState State() const;
 
   // For tests and benchmarks: the native window, and the frame as it is shown now.
   SDL_Window* NativeWindow() const { return window_; }
@@ -108,6 +121,8 @@ class WindowDisplay final : public frame::Display {
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void ToggleFullScreen();
+  void SetIcon();
+  WindowState WindowedState() const;
 
   void SleepFor(std::int64_t micros, const frame::Raster& picture);
   void RestartProgramClock();
@@ -129,6 +144,7 @@ class WindowDisplay final : public frame::Display {
 
   frame::TypedKeys keys_;
   frame::PacingClock pacing_;
+  WindowState windowed_;  // the window out of full screen, as it was when it went full screen
 };
 
 }  // namespace window
