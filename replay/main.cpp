@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "frame/pacing_clock.h"
+#include "frame/program_frame.h"
+#include "frame/settings_file.h"
 #include "frame/run_speed.h"
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
     "[--gif FILE] [--zoom XxY] [--black-on-white] [--speed X] [--labels FILE] [--text FILE] "
-    "[--frames DIR] [--every UNITS] [--max-units N]";
+    "[--frames DIR] [--every UNITS] [--max-units N] [--settings FILE]";
 
 #ifndef COURSEWORK_VERSION
 #define COURSEWORK_VERSION "unknown"
@@ -65,6 +67,8 @@ constexpr std::string_view kHelp =
     "  --every UNITS     spacing of --frames (default 100); for --gif, at most one frame\n"
     "                    for each UNITS of program time (default: every change)\n"
     "  --max-units N     stop when the program clock passes N units (default 100000000)\n"
+    "  --settings FILE   the title screens' lines from this settings file, as a deployment\n"
+    "                    leaves it for the window programs (default: the lines built in)\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the suite's version and exit\n"
     "\n"
@@ -85,6 +89,7 @@ struct Options {
   std::string frames;
   std::optional<std::int64_t> every;
   std::int64_t maxUnits = 100000000;
+  std::optional<frame::CreditLines> credits;
 };
 
 // The options that are given alone, without a value.
@@ -122,6 +127,14 @@ double ParseSpeedOption(std::string_view value) {
                      std::string(value) + "'"};
   }
   return *speed;
+}
+
+// A settings file named on the command line is read as the window programs read theirs; one
+// that cannot be used is a usage error, since the run would not show what was asked.
+frame::CreditLines ReadSettingsOption(const std::string& path) {
+  frame::SettingsReading settings = frame::ReadSettingsFile(path, frame::DeployedCredits());
+  if (settings.problem) throw UsageError{"settings " + *settings.problem};
+  return std::move(settings.lines);
 }
 
 std::string ReadKeysFile(const std::string& path) {
@@ -168,6 +181,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--frames") options.frames = value;
     else if (option == "--every") options.every = ParseCount(option, value, 1);
     else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
+    else if (option == "--settings") options.credits = ReadSettingsOption(value);
     else throw UsageError{"unknown option " + std::string(option)};
   }
   return options;
@@ -282,6 +296,7 @@ int Replay(const Options& options) {
   }
   replay::ScriptedRun run(script.keys, std::move(headless));
   run.Screen().RecordLettering(!options.labels.empty());
+  if (options.credits) run.Screen().UseCredits(options.credits->View());
   std::optional<GifRecording> recording;
   if (!options.gif.empty()) {
     recording.emplace(options);
