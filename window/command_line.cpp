@@ -31,7 +31,7 @@ void PrintHelp(std::string_view name, std::string_view summary) {
                "suite's menu comes back to it when the student quits or presses F10; closing\n"
                "the window leaves at once. The program started next takes over the speed, full\n"
                "screen and the window's size and place.\n\n"
-            << "       " << name << ' ' << kRunUsage << "\n\n"
+            << "Run as: " << name << ' ' << kRunUsage << "\n\n"
             << "  -h, --help               print this help and exit\n"
                "  --version                print the suite's version and exit\n"
                "  --speed X                delays and animations run X times as fast, X from\n"
