@@ -41,7 +41,7 @@ cpu_nanoseconds() {
 
 "$build/bin/lindor" 2>"$work/lindor.err" &
 lindor_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^lindor$' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --name '^lindor - Metallurgy Coursework$' >/dev/null
 sleep 2  # let the title screen finish drawing
 seconds=10
 before=$(cpu_ticks "$lindor_pid")

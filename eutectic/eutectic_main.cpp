@@ -63,7 +63,7 @@ void ShowView(Eutectic& eutectic) {
 
 void EutecticMain(frame::ScreenServices& screen) {
   Eutectic eutectic(screen);
-  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), eutectic.moves, {});
+  frame::StartProgram(screen, kProfile, screen.TitleCredits(), eutectic.moves, {});
   for (;;) {
     const std::string letter = DiagramMenu(screen);
     SetUpView(eutectic, letter, ViewMenu(screen));

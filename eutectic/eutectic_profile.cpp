@@ -30,5 +30,6 @@ constexpr frame::ProgramProfile kProfile{
     .scaledMoves = kScaledMoves,
 };
 // clang-format on
+static_assert(frame::FitsTheDeployedLines(kProfile.title));
 
 }  // namespace eutectic

@@ -61,7 +61,7 @@ void ChooseAndRun(Fexal& fexal) {
 
 void FexalMain(frame::ScreenServices& screen) {
   Fexal fexal(screen);
-  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), fexal.moves, {});
+  frame::StartProgram(screen, kProfile, screen.TitleCredits(), fexal.moves, {});
   for (;;) {
     ChooseAndRun(fexal);
     if (frame::WaitKeyOrQuit(screen, kProfile) == frame::ViewEnd::quit) {

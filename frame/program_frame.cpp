@@ -88,7 +88,7 @@ void TitleScreen(ScreenServices& screen, const ProgramProfile& program, const Cr
   centredTitle.append(spare - spare / 2, ' ');
   const std::string titleRow = FrameSide(centredTitle);
 
-  PrintLineAt(screen, 10, 18, credits.presenterLine);
+  PrintLineAt(screen, 10, kPresenterColumn, credits.presenterLine);
   PrintLineAt(screen, 11, 30, "Proudly Presents:");
   PrintLineAt(screen, 12, layout.frameColumn, frameEdge);
   PrintLineAt(screen, 13, layout.frameColumn, frameSide);
@@ -97,7 +97,7 @@ void TitleScreen(ScreenServices& screen, const ProgramProfile& program, const Cr
   PrintLineAt(screen, 16, layout.frameColumn, frameEdge);
   PrintLineAt(screen, 17, layout.versionColumn, layout.version);
   PrintLineAt(screen, 19, 33, "Written by:");
-  PrintLineAt(screen, 1, 29, credits.institutionLine);
+  PrintLineAt(screen, 1, kInstitutionColumn, credits.institutionLine);
   PrintLineAt(screen, 20, layout.authorsColumn, credits.authorsLine);
   PrintLineAt(screen, 23, layout.pressKeyColumn, "Press any key to continue . .. .", false);
   WaitAnyKey(screen);

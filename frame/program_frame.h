@@ -6,20 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "deployment_settings.h"
 #include "program_profile.h"
 #include "screen_services.h"
 #include "stroke_font.h"
 
 namespace frame {
 
-// The texts of the title screen that belong to the deployment, not to the programs.
-struct Credits {
-  std::string_view presenterLine;
-  std::string_view institutionLine;
-  std::string_view authorsLine;
-};
-
-// The credits this build was configured with.
+// The credits this build was configured with: the defaults of a deployment's settings.
 Credits DeployedCredits();
 
 // "press f1 to pause, another key to continue", printed by the animations.

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "deployment_settings.h"
 #include "stroke_font.h"
 
 namespace frame {
@@ -16,9 +17,14 @@ struct TitleLayout {
   int frameColumn;
   std::string_view version;
   int versionColumn;
-  int authorsColumn;
+  int authorsColumn;  // at most kFurthestAuthorsColumn (deployment_settings.h)
   int pressKeyColumn;
 };
+
+// The longest authors' line a deployment may set fits the program's title screen.
+constexpr bool FitsTheDeployedLines(const TitleLayout& title) {
+  return title.authorsColumn <= kFurthestAuthorsColumn;
+}
 
 // The line a finished view or animation letters below its picture.
 struct ViewEndPrompt {

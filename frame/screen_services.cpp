@@ -5,6 +5,8 @@
 #include <numbers>
 #include <utility>
 
+#include "program_frame.h"
+
 namespace frame {
 namespace {
 
@@ -23,7 +25,9 @@ bool IsPrintable(std::string_view key) {
 }  // namespace
 
 ScreenServices::ScreenServices(Display& display)
-    : display_(display), arrive_([this](std::string key) { Arrive(std::move(key)); }) {}
+    : display_(display),
+      arrive_([this](std::string key) { Arrive(std::move(key)); }),
+      credits_(CreditLines::Of(DeployedCredits())) {}
 
 void ScreenServices::Step() { display_.Step(raster_, arrive_); }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "deployment_settings.h"
 #include "display.h"
 #include "label.h"
 #include "raster.h"
@@ -89,6 +90,11 @@ class ScreenServices {
   // Whether `RunProgram(name)` would find the program to start.
   bool CanRunProgram(std::string_view name);
 
+  // The lines of the deployment that the title screen letters: the build's own unless the
+  // backend's start-up read others from the deployment's settings.
+  Credits TitleCredits() const { return credits_.View(); }
+  void UseCredits(const Credits& credits) { credits_ = CreditLines::Of(credits); }
+
   // Clock.
   void Delay(std::int64_t units);
   void PacedPause();
@@ -139,6 +145,7 @@ class ScreenServices {
   bool recordLettering_ = false;
   std::vector<LetteringEntry> lettering_;
   VisibleLettering shownLettering_;
+  CreditLines credits_;
 };
 
 }  // namespace frame

@@ -72,7 +72,7 @@ void ShowView(Lindor& lindor) {
 
 void LindorMain(frame::ScreenServices& screen) {
   Lindor lindor(screen);
-  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), lindor.moves, {});
+  frame::StartProgram(screen, kProfile, screen.TitleCredits(), lindor.moves, {});
   for (;;) {
     ChooseDiagramAndView(lindor);
     ShowView(lindor);

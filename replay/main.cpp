@@ -16,6 +16,9 @@
 #include "frame/backend/echoed_text.h"
 #include "frame/backend/key_notation.h"
 #include "frame/backend/pacing_clock.h"
+#include "frame/program_frame.h"
+#include "frame/run_speed.h"
+#include "frame/settings_file.h"
 #include "frame/transcript.h"
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"
@@ -29,7 +32,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
     "[--gif FILE] [--zoom XxY] [--black-on-white] [--speed X] [--labels FILE] [--text FILE] "
-    "[--transcript FILE] [--frames DIR] [--every UNITS] [--max-units N]";
+    "[--transcript FILE] [--frames DIR] [--every UNITS] [--max-units N] [--settings FILE]";
 
 #ifndef COURSEWORK_VERSION
 #define COURSEWORK_VERSION "unknown"
@@ -69,6 +72,8 @@ constexpr std::string_view kHelpOptions =
     "  --every UNITS     spacing of --frames (default 100); for --gif, at most one frame\n"
     "                    for each UNITS of program time (default: every change)\n"
     "  --max-units N     stop when the program clock passes N units (default 100000000)\n"
+    "  --settings FILE   the title screens' lines from this settings file, as a deployment\n"
+    "                    leaves it for the window programs (default: the lines built in)\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the suite's version and exit\n"
     "\n"
@@ -91,6 +96,7 @@ struct Options {
   std::string frames;
   std::optional<std::int64_t> every;
   std::int64_t maxUnits = 100000000;
+  std::optional<frame::CreditLines> credits;
 };
 
 // The options that are given alone, without a value.
@@ -121,21 +127,21 @@ replay::Zoom ParseZoom(std::string_view value) {
   return {static_cast<int>(zoomX), static_cast<int>(zoomY)};
 }
 
-// A decimal number such as 0.5 or 2 between the slowest and the fastest speed.
-double ParseSpeed(std::string_view value) {
-  constexpr double kSlowest = 0.25;
-  constexpr double kFastest = 8;
-  const UsageError error{"--speed needs a number from 0.25 to 8, such as 0.5 or 2, not '" +
-                         std::string(value) + "'"};
-  const bool decimal =
-      !value.empty() && value.find_first_not_of("0123456789.") == std::string_view::npos &&
-      value.find('.') == value.rfind('.') && value.front() != '.' && value.back() != '.';
-  if (!decimal) throw error;
-  double speed = 0;
-  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), speed);
-  if (failure != std::errc() || end != value.data() + value.size()) throw error;
-  if (speed < kSlowest || speed > kFastest) throw error;
-  return speed;
+double ParseSpeedOption(std::string_view value) {
+  const std::optional<double> speed = frame::ParseSpeed(value);
+  if (!speed) {
+    throw UsageError{"--speed needs " + std::string(frame::kSpeedRule) + ", not '" +
+                     std::string(value) + "'"};
+  }
+  return *speed;
+}
+
+// A settings file named on the command line is read as the window programs read theirs; one
+// that cannot be used is a usage error, since the run would not show what was asked.
+frame::CreditLines ReadSettingsOption(const std::string& path) {
+  frame::SettingsReading settings = frame::ReadSettingsFile(path, frame::DeployedCredits());
+  if (settings.problem) throw UsageError{"settings " + *settings.problem};
+  return std::move(settings.lines);
 }
 
 // What a path or a value looks like quoted in a message: on one line, and not too long.
@@ -213,13 +219,14 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--png") options.png = value;
     else if (option == "--gif") options.gif = value;
     else if (option == "--zoom") options.look.zoom = ParseZoom(value);
-    else if (option == "--speed") options.speed = ParseSpeed(value);
+    else if (option == "--speed") options.speed = ParseSpeedOption(value);
     else if (option == "--labels") options.labels = value;
     else if (option == "--text") options.text = value;
     else if (option == "--transcript") options.transcript = value;
     else if (option == "--frames") options.frames = value;
     else if (option == "--every") options.every = ParseCount(option, value, 1);
     else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
+    else if (option == "--settings") options.credits = ReadSettingsOption(value);
     else throw UsageError{"unknown option " + std::string(option)};
   }
   return options;
@@ -336,6 +343,7 @@ int Replay(Options options) {
   }
   replay::ScriptedRun run(std::move(script.keys), std::move(headless));
   run.Screen().RecordLettering(!options.labels.empty());
+  if (options.credits) run.Screen().UseCredits(options.credits->View());
   std::optional<GifRecording> recording;
   if (!options.gif.empty()) {
     recording.emplace(options);

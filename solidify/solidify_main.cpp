@@ -54,7 +54,7 @@ void SetGridValues(Solidify& solidify) {
 
 void SolidifyMain(frame::ScreenServices& screen) {
   Solidify solidify(screen);
-  frame::StartProgram(screen, kProfile, frame::DeployedCredits(), solidify.moves,
+  frame::StartProgram(screen, kProfile, screen.TitleCredits(), solidify.moves,
                       [&solidify] { SetStartUpValues(solidify); });
   SetGridValues(solidify);
   for (;;) {

@@ -15,5 +15,6 @@ constexpr frame::ProgramProfile kProfile{
     .scaledMoves = {},
 };
 // clang-format on
+static_assert(frame::FitsTheDeployedLines(kProfile.title));
 
 }  // namespace solidify

@@ -31,5 +31,36 @@ TEST(PacingClock, PausesAreWholeUnitsFromNoneToAYear) {
   EXPECT_EQ(clock.UnitsToMicros(7), 7000);
 }
 
+TEST(PacingClock, AtASpeedEveryDeadlineComesThatManyTimesSooner) {
+  struct Case {
+    double speed;
+    std::int64_t afterOnePause;   // 10 ms, from a start at 0
+    std::int64_t afterThousand;   // 1000 pauses of 1 ms and one paced pause of 4 ms
+  };
+  const Case cases[] = {
+      {1, 10'000, 1'004'000},
+      {4, 2'500, 251'000},
+      {0.25, 40'000, 4'016'000},
+      {3, 3'333, 334'667},      // the program's time is scaled as a whole, not pause by pause
+      {20, 1'250, 125'500},     // out of range: the fastest speed
+      {0, 40'000, 4'016'000},   // and the slowest
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    PacingClock clock(1000, c.speed);
+    clock.Restart(0);
+    EXPECT_EQ(clock.Pause(clock.UnitsToMicros(10), 0), c.afterOnePause);
+    clock.Restart(0);
+    std::int64_t deadline = 0;
+    for (int i = 0; i < 1000; ++i) deadline = clock.Pause(clock.UnitsToMicros(1), deadline);
+    EXPECT_EQ(clock.Pause(PacingClock::kPacedPauseMicros, deadline), c.afterThousand);
+  }
+  // Falling behind is judged on the scaled deadline: at speed 4, 60 ms late starts again.
+  PacingClock fast(1000, 4);
+  fast.Restart(0);
+  EXPECT_EQ(fast.Pause(40'000, 0), 10'000);
+  EXPECT_EQ(fast.Pause(40'000, 80'000), 90'000);
+}
+
 }  // namespace
 }  // namespace frame

@@ -33,19 +33,27 @@ TEST(LayOutPicture, KeepsProportionsLetterboxesAndZoomsByWholeNumbers) {
   EXPECT_EQ(LayOutPicture(0, 0).width, 0);  // a minimised window shows nothing
 }
 
-TEST(NaturalWindowSize, IsTheLargestWholeMultipleThatFitsTheDesktop) {
+TEST(NaturalWindowSize, IsTheLargestOfThePicturesProportionsThatFitsTheDesktopAndAFrame) {
   const struct {
     int usableWidth, usableHeight;
     WindowSize expected;
   } cases[] = {
-      {1024, 768, {640, 440}},
-      {1920, 1040, {1280, 880}},
-      {2560, 1600, {1920, 1320}},
-      {800, 480, {640, 440}},  // too small for even one: the window still opens
+      {1366, 736, {992, 682}},    // a laptop under a panel: no longer 640 x 440
+      {1366, 768, {1040, 715}},
+      {1024, 768, {1008, 693}},   // narrow: the width decides
+      {1920, 1040, {1440, 990}},
+      {2560, 1600, {2256, 1551}},
+      {800, 480, {624, 429}},     // smaller than the picture's own size: it still fits
+      {200, 150, {160, 110}},     // never below the smallest window
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.usableWidth << " x " << c.usableHeight);
-    EXPECT_EQ(NaturalWindowSize(c.usableWidth, c.usableHeight), c.expected);
+    const WindowSize size = NaturalWindowSize(c.usableWidth, c.usableHeight);
+    EXPECT_EQ(size, c.expected);
+    // The picture fills it to the pixel: no bars.
+    const PictureLayout layout = LayOutPicture(size.width, size.height);
+    EXPECT_EQ(layout.width, size.width);
+    EXPECT_EQ(layout.height, size.height);
   }
 }
 

@@ -298,6 +298,29 @@ std::string ReadWhole(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// Only a settings file named on its command line changes what the runner shows.
+TEST_F(ReplayCommand, SettingsFileGivesTheTitleLinesAndAMalformedOneIsAUsageError) {
+  const std::string settings = Temporary("settings");
+  const std::string text = Temporary("title.txt");
+  std::ofstream(settings) << "# the lab's own\npresenter = The Materials Lab\nauthors = Pat Doe\n";
+  ASSERT_EQ(Run("solidify --settings " + settings + " --text " + text), 0);
+  const std::string grid = ReadWhole(text);
+  EXPECT_NE(grid.find("\n" + std::string(17, ' ') + "The Materials Lab\n"), std::string::npos);
+  EXPECT_NE(grid.find("\n" + std::string(19, ' ') + "Pat Doe\n"), std::string::npos);
+  EXPECT_NE(grid.find("College of Engineering"), std::string::npos);  // not given: built in
+
+  std::ofstream(settings) << "authors: Pat Doe\n";
+  std::string output;
+  EXPECT_EQ(Run("solidify --settings " + settings, &output), 2);
+  EXPECT_EQ(output, "replay: settings '" + settings + "' line 1: no 'key = value'\n");
+  EXPECT_EQ(Run("solidify --settings " + Temporary("none"), &output), 2);
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  EXPECT_EQ(Run("--help", &output), 0);
+  EXPECT_NE(output.find("--settings FILE"), std::string::npos);
+  std::filesystem::remove(settings);
+  std::filesystem::remove(text);
+}
+
 // A PBM of the runner as one byte a pixel, 255 lit, as a GIF of the default colours shows it.
 std::vector<unsigned char> LitPixelsOfPbm(const std::string& path) {
   const std::string contents = ReadWhole(path);

@@ -2,7 +2,8 @@
 #   suite_round_trip WORK NAME PATH COMMAND...
 #     starts COMMAND from WORK/elsewhere with that PATH under the X server on $DISPLAY, then:
 #     the menu, 1 (lindor), a key past lindor's title screen, F10 (the menu again), q; checks
-#     that the suite ends with status 0 and writes nothing to stderr. Needs xdotool.
+#     that the suite ends with status 0 and writes nothing to stderr, and that its windows
+#     have the class the desktop entry names. Needs xdotool.
 # A window is known by its title: the program's name, or the suite's titled form
 # ("Metallurgy Coursework", "lindor - Metallurgy Coursework").
 
@@ -23,6 +24,12 @@ round_trip_press() {
   xdotool key --clearmodifiers "$key"
 }
 
+# round_trip_has_class WORK: a window of the suite's class is there.
+round_trip_has_class() {
+  xdotool search --class '^org\.coursework\.Metallurgy$' >/dev/null ||
+    { echo "FAIL: no window has the class org.coursework.Metallurgy" >&2; return 1; }
+}
+
 suite_round_trip() {
   local work=$1 name=$2 path=$3 status=0
   shift 3
@@ -32,6 +39,7 @@ suite_round_trip() {
   round_trip_pid=$!
   round_trip_press "$work" "$menu" 1 &&
     round_trip_press "$work" "$lindor" space &&
+    round_trip_has_class "$work" &&
     round_trip_press "$work" "$lindor" F10 &&
     round_trip_press "$work" "$menu" q || { round_trip_stop; return 1; }
   for _ in $(seq 200); do

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,22 @@ namespace {
 
 using namespace std::literals;
 using namespace frame;  // the screen services the window serves
+
+TEST(WindowTitleFor, NamesTheSuiteAndTheProgram) {
+  EXPECT_EQ(WindowTitleFor("menu"), "Metallurgy Coursework");
+  EXPECT_EQ(WindowTitleFor("lindor"), "lindor - Metallurgy Coursework");
+  EXPECT_EQ(WindowTitleFor("solidify"), "solidify - Metallurgy Coursework");
+}
+
+TEST(WindowClass, IsTheOneTheDesktopEntryNames) {
+  std::ifstream entry(DESKTOP_ENTRY);
+  ASSERT_TRUE(entry) << DESKTOP_ENTRY;
+  std::vector<std::string> classes;
+  for (std::string line; std::getline(entry, line);) {
+    if (line.starts_with("StartupWMClass=")) classes.push_back(line.substr(15));
+  }
+  EXPECT_EQ(classes, std::vector<std::string>{kWindowClass});
+}
 
 TEST(KeyTextFor, GivesTheTextsOfTheSpecialKeys) {
   const struct {
@@ -155,7 +172,7 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, OpensTitledWithTheProgramAtThePicturesProportions) {
-  EXPECT_STREQ(SDL_GetWindowTitle(Window()), "lindor");
+  EXPECT_STREQ(SDL_GetWindowTitle(Window()), "lindor - Metallurgy Coursework");
   SDL_Rect usable{};
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
   const WindowSize natural = NaturalWindowSize(usable.w, usable.h);
@@ -395,6 +412,47 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
       Reopen();
     }
   }
+}
+
+// --- what the next window takes over ---
+
+TEST(WindowState, TheNextWindowOpensAsTheLastOneWasLeft) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  StartOptions start;
+  start.window.size = WindowExtent{800, 550};
+  start.window.position = WindowPosition{30, 40};
+  WindowState left;
+  {
+    WindowDisplay display("lindor", start);
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(display.NativeWindow(), &width, &height);
+    SDL_GetWindowPosition(display.NativeWindow(), &x, &y);
+    EXPECT_EQ(WindowExtent(width, height), *start.window.size);
+    EXPECT_EQ(WindowPosition(x, y), *start.window.position);
+    EXPECT_EQ(display.State(), start.window);
+    // Moved and made larger by the student, then full screen: the size and place out of full
+    // screen go on with it.
+    SDL_SetWindowSize(display.NativeWindow(), 960, 660);
+    SDL_SetWindowPosition(display.NativeWindow(), 50, 60);
+    ScreenServices services(display);
+    PushKey(SDLK_F11);
+    EXPECT_EQ(services.PollKey(), "");
+    left = display.State();
+    EXPECT_EQ(left, (WindowState{WindowExtent{960, 660}, WindowPosition{50, 60}, true}));
+  }
+  start.window = left;
+  WindowDisplay display("menu", start);
+  EXPECT_STREQ(SDL_GetWindowTitle(display.NativeWindow()), "Metallurgy Coursework");
+  EXPECT_NE(SDL_GetWindowFlags(display.NativeWindow()) & SDL_WINDOW_FULLSCREEN, 0u);
+  EXPECT_EQ(display.State(), left);
+  ScreenServices services(display);
+  PushKey(SDLK_F11);
+  EXPECT_EQ(services.PollKey(), "");
+  int width = 0, height = 0;
+  SDL_GetWindowSize(display.NativeWindow(), &width, &height);
+  EXPECT_EQ(WindowExtent(width, height), *left.size);
+  EXPECT_FALSE(display.State().fullScreen);
 }
 
 // --- the launcher ---

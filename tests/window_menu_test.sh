@@ -76,7 +76,7 @@ for choice in 1:lindor 2:eutectic 3:fexal 4:solidify; do
   key=${choice%%:*} program=${choice#*:}
   rm -f "$work/started"
   start "beside-$program" "$work/beside/menu" "$work/empty"
-  press menu "$key"
+  press "Metallurgy Coursework" "$key"
   finish "beside-$program"
   [ "$(cat "$work/started" 2>/dev/null)" = "$program $work/beside/$program" ] ||
     fail "key $key did not start $program beside the menu: $(cat "$work/started" 2>/dev/null)"
@@ -85,18 +85,18 @@ done
 # 2. Nothing beside it and nothing on PATH: the menu stays after 2 and after 1, q leaves.
 rm -f "$work/started"
 start missing "$work/alone/menu" "$work/empty"
-press menu 2
-press menu 1
+press "Metallurgy Coursework" 2
+press "Metallurgy Coursework" 1
 sleep 1
 kill -0 "$suite_pid" 2>/dev/null || fail "missing: the menu ended when a program was missing"
-press menu q
+press "Metallurgy Coursework" q
 finish missing
 [ ! -e "$work/started" ] || fail "missing: a program was started"
 [ ! -s "$work/missing.err" ] || fail "missing: the menu wrote to stderr"
 
 # ... and with the programs on PATH, the one chosen is started from there.
 start on-path "$work/alone/menu" "$work/beside"
-press menu 3
+press "Metallurgy Coursework" 3
 finish on-path
 [ "$(cat "$work/started" 2>/dev/null)" = "fexal $work/beside/fexal" ] ||
   fail "on-path: fexal was not started from PATH"

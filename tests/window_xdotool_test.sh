@@ -45,7 +45,7 @@ run_lindor() {
   local name=$1 path=$2 window
   PATH="$path" "$work/bin/lindor" >"$work/$name.out" 2>"$work/$name.err" &
   lindor_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^lindor$' | head -n1) ||
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^lindor - Metallurgy Coursework$' | head -n1) ||
     fail "$name: no lindor window appeared"
   sleep 1
   kill -0 "$lindor_pid" 2>/dev/null || fail "$name: lindor ended before a key was typed"

@@ -9,7 +9,11 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "frame/program_frame.h"
+#include "frame/settings_file.h"
+#include "window/command_line.h"
 #include "window/program_lookup.h"
 #include "window/window_display.h"
 
@@ -17,52 +21,74 @@ namespace window {
 
 namespace {
 
-// Returns only when the program cannot be started, with errno saying why.
-void StartProgram(const std::string& name, int argc, char** argv) {
+// Returns only when the program cannot be started, with errno saying why. The program is
+// started with `carried` after its name, never through a shell.
+void StartProgram(const std::string& name, int argc, char** argv,
+                  std::vector<std::string> carried) {
   if (name.empty() || name.find('/') != std::string::npos) {
     errno = EINVAL;
     return;
   }
   int failure = ENOENT;
-  std::string argument0 = name;
-  char* const arguments[] = {argument0.data(), nullptr};
+  carried.insert(carried.begin(), name);
+  std::vector<char*> arguments;
+  for (std::string& argument : carried) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
   const char* path = std::getenv("PATH");
   const std::string own = OwnDirectory(argc > 0 ? argv[0] : nullptr);
   for (const std::string& candidate : ProgramCandidates(name, own, path != nullptr ? path : "")) {
     if (!IsExecutableFile(candidate)) continue;
-    execv(candidate.c_str(), arguments);
+    execv(candidate.c_str(), arguments.data());
     failure = errno;
   }
   errno = failure;
+}
+
+// The deployment's title lines, from its settings file if it left one; a file that cannot be
+// used is said in one line, and the build's own lines stand.
+frame::CreditLines ReadDeploymentCredits(std::string_view programName) {
+  const frame::SettingsReading settings = frame::FindDeploymentSettings(
+      frame::SettingsCandidates(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"),
+                                std::getenv("XDG_CONFIG_DIRS")),
+      frame::DeployedCredits());
+  if (settings.problem) {
+    std::cerr << programName << ": settings " << *settings.problem
+              << "; the title screens keep the lines built in\n";
+  }
+  return settings.lines;
 }
 
 }  // namespace
 
 int LaunchProgram(int argc, char** argv, std::string_view programName,
                   const std::function<void(frame::ScreenServices&)>& body) {
+  StartOptions carried = ReadStartOptions(argc, argv);
   std::string next;
   {
     std::unique_ptr<WindowDisplay> display;
     try {
-      display = std::make_unique<WindowDisplay>(std::string(programName));
+      display = std::make_unique<WindowDisplay>(programName, carried);
     } catch (const NoDisplay& failure) {
       std::cerr << programName << ": no display to open a window on (" << failure.what()
                 << "); use build/bin/replay " << programName << " --png FILE instead\n";
       return 1;
     }
+    const frame::CreditLines credits = ReadDeploymentCredits(programName);
     try {
       frame::ScreenServices services(*display);
+      services.UseCredits(credits.View());
       body(services);
       return 0;
     } catch (const frame::ProgramSwitch& programSwitch) {
       next = programSwitch.program;
+      carried.window = display->State();
     } catch (const WindowClosed&) {
       return 0;
     }
   }
   std::cout.flush();
   std::fflush(nullptr);
-  StartProgram(next, argc, argv);
+  StartProgram(next, argc, argv, CarriedArguments(carried));
   std::cerr << programName << ": cannot start " << next << ": " << std::strerror(errno) << '\n';
   return 0;
 }

@@ -7,8 +7,10 @@
 
 namespace window {
 
-// What each program's main() does: opens its window, runs `body` on the screen services and
-// follows `RunProgram` to the next program (found next to this executable, then on PATH).
+// What each program's main() does once AnswerCommandLine has let it run: opens its window as
+// the command line's options say, reads the deployment's settings, runs `body` on the screen
+// services and follows `RunProgram` to the next program (found next to this executable, then
+// on PATH), which is started with the speed and the state of this window as its options.
 // Returns the exit status: 0 when the program ends, the window is closed or the next program
 // cannot be started (said in one line on stderr); 1 when there is no display to open a
 // window on.

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <thread>
 
-#include "window/program_lookup.h"
 #include "frame/backend/key_notation.h"
+#include "packaging/window_icon.h"
+#include "window/program_lookup.h"
 #include "window/x_errors.h"
 
 namespace window {
@@ -83,12 +84,26 @@ bool ShowsNothing(const char* driver) {
   throw NoDisplay(message);
 }
 
+// Whether a window can choose where it stands: not under Wayland, where the compositor places
+// every window.
+bool PlacesItself() {
+  const std::string_view driver =
+      SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  return driver != "wayland";
+}
+
 int WholeMillis(Micros span) {
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
   return static_cast<int>(std::clamp<std::int64_t>(millis, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
+
+std::string WindowTitleFor(std::string_view program) {
+  constexpr std::string_view kSuite = "Metallurgy Coursework";
+  if (program == "menu") return std::string(kSuite);
+  return std::string(program) + " - " + std::string(kSuite);
+}
 
 std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   for (const SpecialKey& key : kSpecialKeys) {
@@ -97,8 +112,13 @@ std::optional<std::string> KeyTextFor(std::int32_t keycode) {
   return std::nullopt;
 }
 
-WindowDisplay::WindowDisplay(const std::string& title) {
+WindowDisplay::WindowDisplay(std::string_view program, const StartOptions& start)
+    : RealTimeDisplay(start.speed) {
   HandleXErrors();
+  // SDL's X11 and Wayland drivers take the class (the app id) from the environment when the
+  // video system starts; the programs started next inherit the same.
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 1);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_SetError("no screen (only the %s driver)", SDL_GetCurrentVideoDriver());
@@ -107,12 +127,19 @@ WindowDisplay::WindowDisplay(const std::string& title) {
 
   SDL_Rect usable{0, 0, frame::kRasterWidth, frame::kRasterHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const frame::WindowSize size = frame::NaturalWindowSize(usable.w, usable.h);
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.width, size.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const frame::WindowSize natural = frame::NaturalWindowSize(usable.w, usable.h);
+  windowed_.size = start.window.size.value_or(WindowExtent{natural.width, natural.height});
+  // A Wayland window cannot place itself; the compositor does.
+  if (PlacesItself()) windowed_.position = start.window.position;
+  const int x = windowed_.position ? windowed_.position->x : int{SDL_WINDOWPOS_CENTERED};
+  const int y = windowed_.position ? windowed_.position->y : int{SDL_WINDOWPOS_CENTERED};
+  const Uint32 fullScreen = start.window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  window_ = SDL_CreateWindow(WindowTitleFor(program).c_str(), x, y, windowed_.size->width,
+                             windowed_.size->height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullScreen);
   if (window_ == nullptr) ThrowNoDisplay("cannot open a window");
-  SDL_SetWindowMinimumSize(window_, frame::kRasterWidth / 4, frame::kRasterHeight / 2);
+  SDL_SetWindowMinimumSize(window_, kNarrowestWindow, kLowestWindow);
+  SetIcon();
 
   for (const Uint32 kind : {SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE}) {
     if (renderer_ == nullptr) {
@@ -296,8 +323,57 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
 
 void WindowDisplay::ToggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!full) windowed_ = WindowedState();
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    // Back to the size and place it had: not every video driver restores them, and a window
+    // that opened in full screen has no size of its own out of it to go back to.
+    SDL_SetWindowSize(window_, windowed_.size->width, windowed_.size->height);
+    if (windowed_.position) {
+      int top = 0;
+      int left = 0;
+      if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+      SDL_SetWindowPosition(window_, windowed_.position->x + left, windowed_.position->y + top);
+    }
+  }
   MarkViewChanged();
+}
+
+void WindowDisplay::SetIcon() {
+  // SDL copies the pixels; the surface only lends them.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(icon::kWindowIconPixels.data()), icon::kWindowIconSize,
+      icon::kWindowIconSize, 32, icon::kWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return;  // a window without an icon still serves
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+// The window as it stands out of full screen: its size, and where its frame is (SDL gives the
+// place of the inside, and a new window is placed by its frame).
+WindowState WindowDisplay::WindowedState() const {
+  WindowState state;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  state.size = WindowExtent{width, height};
+  if (PlacesItself()) {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+    state.position = WindowPosition{x - left, y - top};
+  }
+  return state;
+}
+
+WindowState WindowDisplay::State() const {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) return WindowedState();
+  WindowState state = windowed_;
+  state.fullScreen = true;
+  return state;
 }
 
 std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, bool wait) {

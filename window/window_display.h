@@ -11,6 +11,7 @@
 #include "frame/display.h"
 #include "frame/backend/real_time_display.h"
 #include "frame/raster.h"
+#include "window/command_line.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -29,6 +30,13 @@ class NoDisplay : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The class of every window of the suite, which desktops match with the StartupWMClass of the
+// suite's desktop entry (packaging/org.coursework.Metallurgy.desktop).
+inline constexpr const char* kWindowClass = "org.coursework.Metallurgy";
+
+// "Metallurgy Coursework" for the suite's menu, "lindor - Metallurgy Coursework" and so on.
+std::string WindowTitleFor(std::string_view program);
+
 // The key text of a key press that does not come as typed text, if it has one.
 std::optional<std::string> KeyTextFor(std::int32_t keycode);
 
@@ -45,8 +53,10 @@ struct WindowFrame {
 // to deadlines of a clock that does not drift.
 class WindowDisplay final : public frame::RealTimeDisplay {
  public:
-  // Throws NoDisplay when there is no screen to open the window on.
-  explicit WindowDisplay(const std::string& title);
+  // Opens the window of `program` (titled by WindowTitleFor) as the options say: its speed,
+  // and the state of the window of the program before. Throws NoDisplay when there is no
+  // screen to open the window on.
+  explicit WindowDisplay(std::string_view program, const StartOptions& start = {});
   ~WindowDisplay() override;
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -55,6 +65,9 @@ class WindowDisplay final : public frame::RealTimeDisplay {
   void ShowAnswerCursor(std::optional<frame::CellPosition> cursor) override;
   // Looks where the program would be started from: beside this executable, then on PATH.
   bool CanStartProgram(std::string_view name) override;
+
+  // What the next program's window takes over from this one.
+  WindowState State() const;
 
   // For tests and benchmarks: the native window, and the frame as it is shown now.
   SDL_Window* NativeWindow() const { return window_; }
@@ -75,6 +88,8 @@ class WindowDisplay final : public frame::RealTimeDisplay {
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void ToggleFullScreen();
+  void SetIcon();
+  WindowState WindowedState() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -83,6 +98,7 @@ class WindowDisplay final : public frame::RealTimeDisplay {
   int zoomedX_ = 0;
   int zoomedY_ = 0;
   std::optional<frame::CellPosition> cursor_;
+  WindowState windowed_;  // the window out of full screen, as it was when it went full screen
 };
 
 }  // namespace window

@@ -1,6 +1,9 @@
 #include "frame/backend/pacing_clock.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "frame/run_speed.h"
 
 namespace frame {
 namespace {
@@ -12,6 +15,10 @@ constexpr std::int64_t kCatchUpLimitMicros = 50000;
 
 }  // namespace
 
+PacingClock::PacingClock(std::int64_t delayUnitMicros, double speed)
+    : delayUnitMicros_(delayUnitMicros),
+      speed_(speed >= kSlowestSpeed ? std::min(speed, kFastestSpeed) : kSlowestSpeed) {}
+
 std::int64_t PacingClock::WholeUnits(std::int64_t units) const {
   return std::clamp<std::int64_t>(units, 0, kLongestPauseMicros / delayUnitMicros_);
 }
@@ -21,13 +28,18 @@ void PacingClock::Restart(std::int64_t now) {
   programMicros_ = 0;
 }
 
+std::int64_t PacingClock::AtSpeed(std::int64_t programMicros) const {
+  if (speed_ == 1) return programMicros;
+  return std::llround(static_cast<double>(programMicros) / speed_);
+}
+
 std::int64_t PacingClock::Pause(std::int64_t micros, std::int64_t now) {
   programMicros_ = std::min(programMicros_ + micros, kLongestPauseMicros);
-  if (now - (start_ + programMicros_) > kCatchUpLimitMicros) {
+  if (now - (start_ + AtSpeed(programMicros_)) > kCatchUpLimitMicros) {
     Restart(now);
     programMicros_ = micros;
   }
-  return start_ + programMicros_;
+  return start_ + AtSpeed(programMicros_);
 }
 
 }  // namespace frame

@@ -38,16 +38,21 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
 }
 
 WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
-  // A tenth of the desktop is left for panels and the window's own frame.
-  constexpr float kDesktopShare = 0.9f;
-  const int pictureHeight =
-      static_cast<int>(std::lround(static_cast<float>(kRasterHeight) * kPixelAspect));
-  const int byWidth =
-      static_cast<int>(static_cast<float>(usableWidth) * kDesktopShare) / kRasterWidth;
-  const int byHeight =
-      static_cast<int>(static_cast<float>(usableHeight) * kDesktopShare) / pictureHeight;
-  const int multiple = std::max(1, std::min(byWidth, byHeight));
-  return {kRasterWidth * multiple, pictureHeight * multiple};
+  // The usable area leaves out the desktop's panels, not the window's title bar and borders.
+  constexpr int kFrameWidth = 16;
+  constexpr int kFrameHeight = 48;
+  // 640 x 200 pixels 2.2 times as high as wide: 640 : 440, 16 : 11 in whole numbers, so that
+  // the picture fills the window without bars; LayOutPicture zooms it by whole numbers and
+  // smooths the small rest.
+  constexpr int kStepWidth = 16;
+  constexpr int kStepHeight = 11;
+  static_assert(kRasterWidth * kStepHeight * 10 ==
+                    static_cast<int>(kRasterHeight * kPixelAspect * 10) * kStepWidth,
+                "the steps keep the picture's proportions");
+  const int steps = std::max(kNarrowestWindow / kStepWidth,
+                             std::min((usableWidth - kFrameWidth) / kStepWidth,
+                                      (usableHeight - kFrameHeight) / kStepHeight));
+  return {kStepWidth * steps, kStepHeight * steps};
 }
 
 std::optional<PixelRect> AnswerCursorRect(CellPosition cursor, const PictureLayout& layout) {

@@ -39,8 +39,12 @@ struct WindowSize {
   friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 
-// The size a window opens at on a desktop with this usable area: the largest whole multiple
-// of the picture's proportions that leaves some of the desktop free.
+// The smallest window the suite opens.
+inline constexpr int kNarrowestWindow = 160;
+inline constexpr int kLowestWindow = 100;
+
+// The size a window opens at on a desktop with this usable area: the largest of the picture's
+// exact proportions (16 : 11) that fits, with room for the window's frame.
 WindowSize NaturalWindowSize(int usableWidth, int usableHeight);
 
 // A rectangle of device pixels: left, top, width, height.

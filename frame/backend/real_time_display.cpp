@@ -21,7 +21,7 @@ void WritePictureWords(const Raster& picture, std::uint32_t* rows, std::size_t w
   }
 }
 
-RealTimeDisplay::RealTimeDisplay() : pacing_(kDelayUnitMicros) {}
+RealTimeDisplay::RealTimeDisplay(double speed) : pacing_(kDelayUnitMicros, speed) {}
 
 void RealTimeDisplay::StartClocks(std::int64_t now) {
   pacing_.Restart(now);

@@ -45,8 +45,9 @@ class RealTimeDisplay : public Display {
   void PacedPause(const Raster& picture) override;
 
  protected:
-  // The pacing clock's delay unit is the build's setting.
-  RealTimeDisplay();
+  // The pacing clock's delay unit is the build's setting; a run at `speed` keeps every pause
+  // 1 / speed of its length (frame/run_speed.h).
+  explicit RealTimeDisplay(double speed = 1);
 
   // The backend's own clock, in microseconds.
   virtual std::int64_t NowMicros() = 0;
