@@ -16,6 +16,7 @@
 #include "frame/backend/echoed_text.h"
 #include "frame/backend/key_notation.h"
 #include "frame/backend/pacing_clock.h"
+#include "frame/backend/real_time_display.h"
 #include "frame/program_frame.h"
 #include "frame/run_speed.h"
 #include "frame/settings_file.h"
@@ -36,11 +37,6 @@ constexpr std::string_view kUsage =
 
 #ifndef COURSEWORK_VERSION
 #define COURSEWORK_VERSION "unknown"
-#endif
-
-// The window's delay unit, so that an animation plays at the window's pace.
-#ifndef FRAME_DELAY_UNIT_US
-#define FRAME_DELAY_UNIT_US 1000
 #endif
 
 // What --help prints after the usage: what replay does, the programs (named from the suite's
@@ -278,7 +274,7 @@ struct GifRecording {
 
   explicit GifRecording(const Options& options)
       : gif(options.look),
-        timeline(replay::AnimationPace{FRAME_DELAY_UNIT_US, frame::PacingClock::kPacedPauseMicros,
+        timeline(replay::AnimationPace{frame::DelayUnitMicros(), frame::PacingClock::kPacedPauseMicros,
                                        options.speed, options.every.value_or(0)},
                  [this](const frame::Raster& picture, std::int64_t hundredths) {
                    gif.AddFrame(picture, hundredths);

@@ -12,6 +12,7 @@
 #include "frame/backend/pacing_clock.h"
 #include "frame/program_frame.h"
 #include "frame/backend/key_notation.h"
+#include "frame/backend/real_time_display.h"
 #include "gif_reading.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
@@ -388,7 +389,7 @@ TEST_F(ReplayCommand, GifPlaysTheRunAtTheWindowsPaceAndEndsOnTheFinalScreen) {
 
     // The delays but the last add up to the window's time: its delay units and paced pauses.
     const double windowHundredths =
-        static_cast<double>(end.units * FRAME_DELAY_UNIT_US +
+        static_cast<double>(end.units * frame::DelayUnitMicros() +
                             end.paced * frame::PacingClock::kPacedPauseMicros) /
         10000.0 / speed.factor;
     std::int64_t sum = 0;

@@ -12,6 +12,8 @@ static_assert(kDelayUnitMicros > 0, "the delay unit must be a positive number of
 
 }  // namespace
 
+std::int64_t DelayUnitMicros() { return kDelayUnitMicros; }
+
 void WritePictureWords(const Raster& picture, std::uint32_t* rows, std::size_t wordsPerRow) {
   const Raster::Pixels& bytes = picture.Bytes();
   for (std::size_t y = 0; y < kRasterHeight; ++y) {

@@ -17,6 +17,9 @@ namespace frame {
 inline constexpr std::uint32_t kLitWord = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kDarkWord = 0xFF000000u;
 
+// The length of one delay unit where a program runs in real time: a setting of the build.
+std::int64_t DelayUnitMicros();
+
 // Writes the picture's rows into `rows`, `wordsPerRow` words apart.
 void WritePictureWords(const Raster& picture, std::uint32_t* rows, std::size_t wordsPerRow);
 
