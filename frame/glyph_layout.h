@@ -19,6 +19,8 @@ struct PixelBox {
   bool Contains(std::int64_t x, std::int64_t y) const {
     return x >= left && x <= right && y >= top && y <= bottom;
   }
+  std::int64_t MiddleX() const { return left + (right - left) / 2; }
+  std::int64_t MiddleY() const { return top + (bottom - top) / 2; }
   // The smallest box holding both (an empty box adds nothing).
   PixelBox Joined(const PixelBox& other) const;
   friend bool operator==(const PixelBox&, const PixelBox&) = default;

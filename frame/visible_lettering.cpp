@@ -5,15 +5,6 @@
 namespace frame {
 namespace {
 
-struct Point {
-  std::int64_t x;
-  std::int64_t y;
-};
-
-Point MiddleOf(const PixelBox& box) {
-  return {box.left + (box.right - box.left) / 2, box.top + (box.bottom - box.top) / 2};
-}
-
 // Past this many glyphs those that text or scrolling have hidden are let go, so that a long
 // session that prints over lettering keeps a small record.
 constexpr std::size_t kTidyingSize = 4096;
@@ -25,11 +16,11 @@ std::int64_t VisibleLettering::Rise(const Entry& entry, const TextGrid& text) {
 }
 
 bool VisibleLettering::StillShown(const Entry& entry, const TextGrid& text) {
-  Point middle = MiddleOf(entry.glyph.Cell());
-  middle.y -= Rise(entry, text);
-  if (middle.y < 0) return false;  // scrolled off the top
-  const std::int64_t row = middle.y / kCellSize + 1;
-  const std::int64_t column = middle.x / kCellSize + 1;
+  const PixelBox cell = entry.glyph.Cell();
+  const std::int64_t middleY = cell.MiddleY() - Rise(entry, text);
+  if (middleY < 0) return false;  // scrolled off the top
+  const std::int64_t row = middleY / kCellSize + 1;
+  const std::int64_t column = cell.MiddleX() / kCellSize + 1;
   if (row > kTextRows || column < 1 || column > kTextColumns) return true;
   return text.PrintedAt(static_cast<int>(row), static_cast<int>(column)) <= entry.printsBefore;
 }
@@ -51,8 +42,8 @@ void VisibleLettering::Add(const std::vector<PlacedGlyph>& glyphs, const TextGri
 
 void VisibleLettering::Cover(const PixelBox& area, const TextGrid& text) {
   std::erase_if(glyphs_, [&](const Entry& entry) {
-    const Point middle = MiddleOf(entry.glyph.Cell());
-    return area.Contains(middle.x, middle.y - Rise(entry, text));
+    const PixelBox cell = entry.glyph.Cell();
+    return area.Contains(cell.MiddleX(), cell.MiddleY() - Rise(entry, text));
   });
 }
 
