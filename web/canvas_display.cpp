@@ -47,6 +47,11 @@ EM_JS(void, coursework_program_started, (const char* name, int length), {
   courseworkPage.programStarted(UTF8ToString(name, length));
 });
 
+// Hands the page the screen as text (UTF-8, a line end after each line).
+EM_JS(void, coursework_show_text, (const char* text, int length), {
+  courseworkPage.showText(UTF8ToString(text, length));
+});
+
 // The milliseconds the page has been hidden since it opened.
 EM_JS(double, coursework_held_millis, (), {
   return courseworkPage.heldMillis();
@@ -79,6 +84,10 @@ constexpr int kStepsPerClockCheck = 128;
 // A program polling for keys while its picture stands still is waiting; after this long each
 // poll sleeps up to a frame, or until a key comes, instead of spinning.
 constexpr double kIdleAfter = 100.0;
+
+// While the program works, its screen is read as text this often: the legends of an animation
+// are heard as they appear, and reading costs the program's pacing nothing it would notice.
+constexpr double kTextPeriod = 500.0;
 
 constexpr std::uint32_t kLit = 0xFFFFFFFFu;   // white, opaque (bytes R G B A)
 constexpr std::uint32_t kDark = 0xFF000000u;  // black, opaque
@@ -116,6 +125,15 @@ bool CanvasDisplay::CanStartProgram(std::string_view name) {
 }
 
 void CanvasDisplay::TypeAhead(std::string key) { keys_.Push(std::move(key)); }
+
+void CanvasDisplay::ReadScreenWith(ScreenText read) { readScreen_ = std::move(read); }
+
+void CanvasDisplay::ShowScreenText() {
+  nextText_ = Now() + kTextPeriod;
+  if (!readScreen_) return;
+  const std::string text = readScreen_();
+  coursework_show_text(text.data(), static_cast<int>(text.size()));
+}
 
 bool CanvasDisplay::NeedsPresent(const frame::Raster& picture) const {
   return !uploaded_ || !(picture == shown_);
@@ -180,7 +198,10 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
   if (wait) {
     Present(picture);
     const bool blocked = keys_.Empty();
-    if (blocked) EndStretch();
+    if (blocked) {
+      EndStretch();
+      ShowScreenText();
+    }
     const bool paused = blocked && deliveringF1_;
     if (paused) coursework_show_paused(true);
     while (keys_.Empty()) {
@@ -192,6 +213,7 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
     if (blocked) {
       RestartProgramClock();
       StartStretch();
+      nextText_ = Now() + kTextPeriod;
     }
   } else if (keys_.Empty()) {
     const double now = Now();
@@ -238,6 +260,7 @@ void CanvasDisplay::PacedPause(const frame::Raster& picture) {
 // The deadline is on the program's clock, the frames on the page's: the two differ by the time
 // the page was hidden.
 void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
+  if (Now() >= nextText_) ShowScreenText();
   double now = ProgramNow();
   const double deadline = static_cast<double>(pacing_.Pause(micros, MicrosOf(now))) / 1000.0;
   if (deadline - now > kFramePeriod) Present(picture);

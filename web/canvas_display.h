@@ -40,6 +40,12 @@ class CanvasDisplay final : public frame::Display {
   // Keys typed before the program looks for them (the page's own typed-ahead keys).
   void TypeAhead(std::string key);
 
+  // How the running program's screen reads as text (frame::Transcript of its screen
+  // services); empty while none runs. The page gets the text whenever the program waits for a
+  // key, and twice a second while it works, for its live region and its text panel.
+  using ScreenText = std::function<std::string()>;
+  void ReadScreenWith(ScreenText read);
+
  private:
   using Millis = double;
 
@@ -52,6 +58,7 @@ class CanvasDisplay final : public frame::Display {
   void RestartProgramClock();
   void StartStretch();
   void EndStretch();
+  void ShowScreenText();
 
   // The picture as the canvas takes it: one RGBA word per pixel.
   std::array<std::uint32_t, frame::kRasterWidth * frame::kRasterHeight> rgba_{};
@@ -62,6 +69,9 @@ class CanvasDisplay final : public frame::Display {
   int stepsToClockCheck_ = 0;
 
   std::function<bool(std::string_view)> canStart_;
+  ScreenText readScreen_;
+  Millis nextText_ = 0;
+
   frame::TypedKeys keys_;
   frame::PacingClock pacing_;
   // F1 is being handed to the program (whose handler may pause it until the next key).

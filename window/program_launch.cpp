@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/transcript.h"
 #include "window/program_lookup.h"
 #include "window/window_display.h"
 
@@ -52,6 +53,7 @@ int LaunchProgram(int argc, char** argv, std::string_view programName,
     }
     try {
       frame::ScreenServices services(*display);
+      display->ReadScreenWith([&services] { return frame::Transcript(services); });
       body(services);
       return 0;
     } catch (const frame::ProgramSwitch& programSwitch) {

@@ -376,6 +376,10 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0) ToggleFullScreen();
     return;
   }
+  if (code == SDLK_c && (key.keysym.mod & KMOD_CTRL) != 0) {
+    if (key.repeat == 0 && readScreen_) SDL_SetClipboardText(readScreen_().c_str());
+    return;
+  }
   if (auto text = KeyTextFor(code)) keys_.Push(std::move(*text));
 }
 

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/display.h"
@@ -89,6 +91,11 @@ class WindowDisplay final : public frame::Display {
   // Looks where the program would be started from: beside this executable, then on PATH.
   bool CanStartProgram(std::string_view name) override;
 
+  // How the running program's screen reads as text (frame::Transcript of its screen
+  // services); empty while none runs. Ctrl+C, which no program reads, puts it on the clipboard.
+  using ScreenText = std::function<std::string()>;
+  void ReadScreenWith(ScreenText read) { readScreen_ = std::move(read); }
+
   // For tests and benchmarks: the native window, and the frame as it is shown now.
   SDL_Window* NativeWindow() const { return window_; }
   WindowFrame CaptureFrame();
@@ -127,6 +134,7 @@ class WindowDisplay final : public frame::Display {
   Clock::time_point lastChange_{};
   int stepsToClockCheck_ = 0;
 
+  ScreenText readScreen_;
   frame::TypedKeys keys_;
   frame::PacingClock pacing_;
 };
