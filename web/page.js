@@ -254,7 +254,7 @@
       toggle.setAttribute("aria-expanded", String(!panel.hidden));
     });
     panel.addEventListener("keydown", (event) => {
-      if ((event.ctrlKey || event.metaKey) && event.key === "a") {
+      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
         event.preventDefault();
         window.getSelection().selectAllChildren(panel);
       }
