@@ -141,22 +141,29 @@ async function main() {
                 `${share.toFixed(1)} % of one core while it ran`);
   }
 
-  // A whole animation of the suite, paced against what the headless runner counts for it.
+  // A whole animation of the suite, paced against what the headless runner counts for it, with
+  // the text of the screen hidden and shown (the panel follows the program as it draws).
   const animation = web.replayScreen("solidify", " 1{enter}");
   const expected = animation.units + 4 * animation.paced;
-  await page.goto(`${server.url}/site/index.html?program=solidify`);
-  await web.typeKeys(page, " ");
-  await page.keyboard.press("1");
-  await page.keyboard.press("Enter");
-  const share = await coreShare(expected / 1000 - 1);
-  await new Promise((done) => setTimeout(done, 2000));
-  await web.waitForKeyWait(page, 60000);
-  const { millis } = await page.evaluate(() => window.coursework.clock());
-  const same = web.pictureDifference(await page.evaluate(() => window.coursework.pictureBits()),
-                                     animation.bits) === "";
-  console.log(`solidify's first animation: ${millis.toFixed(1)} ms for ${expected} ms of pauses, ` +
-              `error ${(100 * (millis - expected) / expected).toFixed(3)} %, ` +
-              `${share.toFixed(1)} % of one core while it ran; last screen as replay's: ${same}`);
+  for (const panel of ["hidden", "shown"]) {
+    await page.goto(`${server.url}/site/index.html?program=solidify`);
+    await web.waitForKeyWait(page);
+    if (panel === "shown") await page.getByRole("button", { name: "Text of the screen" }).click();
+    await web.typeKeys(page, " ");
+    await page.keyboard.press("1");
+    await page.keyboard.press("Enter");
+    const share = await coreShare(expected / 1000 - 1);
+    await new Promise((done) => setTimeout(done, 2000));
+    await web.waitForKeyWait(page, 60000);
+    const { millis } = await page.evaluate(() => window.coursework.clock());
+    const same = web.pictureDifference(await page.evaluate(() => window.coursework.pictureBits()),
+                                       animation.bits) === "";
+    const read = await page.evaluate(() => window.coursework.transcript()) === animation.transcript;
+    console.log(`solidify's first animation, text panel ${panel}: ${millis.toFixed(1)} ms for ` +
+                `${expected} ms of pauses, error ${(100 * (millis - expected) / expected).toFixed(3)} %, ` +
+                `${share.toFixed(1)} % of one core while it ran; last screen and its text as ` +
+                `replay's: ${same}, ${read}`);
+  }
 
   await browser.close();
   await server.close();

@@ -3,11 +3,12 @@
 
 # The Debian packages the build and the tests need: the compiler and CMake, SDL2 for the
 # window, libpng and giflib for the runner's pictures and animations, GoogleTest and Google
-# Benchmark, and Xvfb with xdotool and xprop (x11-utils) for the tests that open a real window.
+# Benchmark, and Xvfb with xdotool, xprop (x11-utils) and xclip (to read the clipboard) for the
+# tests that open a real window.
 coursework_packages=(
   cmake g++ make
   libsdl2-dev libpng-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils xclip
 )
 
 # The Debian package (scripts/package): dpkg-shlibdeps for its dependencies, and the checks

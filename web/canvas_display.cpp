@@ -43,6 +43,11 @@ EM_JS(void, coursework_program_started, (const char* name, int length), {
   courseworkPage.programStarted(UTF8ToString(name, length));
 });
 
+// Hands the page the screen as text (UTF-8, a line end after each line).
+EM_JS(void, coursework_show_text, (const char* text, int length), {
+  courseworkPage.showText(UTF8ToString(text, length));
+});
+
 // The milliseconds the page has been hidden since it opened.
 EM_JS(double, coursework_held_millis, (), {
   return courseworkPage.heldMillis();
@@ -73,6 +78,10 @@ constexpr double MillisOf(std::int64_t micros) { return static_cast<double>(micr
 
 constexpr double kFramePeriod = MillisOf(frame::RealTimeDisplay::kFramePeriodMicros);
 
+// While the program works, its screen is read as text this often: the legends of an animation
+// are heard as they appear, and reading costs the program's pacing nothing it would notice.
+constexpr double kTextPeriod = 500.0;
+
 }  // namespace
 
 CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart)
@@ -95,6 +104,13 @@ bool CanvasDisplay::CanStartProgram(std::string_view name) {
 }
 
 void CanvasDisplay::TypeAhead(std::string key) { Keys().Push(std::move(key)); }
+
+void CanvasDisplay::ShowScreenText() {
+  nextText_ = Now() + kTextPeriod;
+  if (!ReadsScreen()) return;
+  const std::string text = ScreenTextNow();
+  coursework_show_text(text.data(), static_cast<int>(text.size()));
+}
 
 // The page keeps the answer cursor itself, so a frame only ever brings a changed picture.
 void CanvasDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
@@ -124,7 +140,10 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
   if (wait) {
     Present(picture);
     const bool blocked = keys.Empty();
-    if (blocked) EndStretch();
+    if (blocked) {
+      EndStretch();
+      ShowScreenText();
+    }
     // A program that pauses on F1 waits for the next key while F1 is being handed on.
     const bool paused = blocked && keys.DeliveringF1();
     if (paused) coursework_show_paused(true);
@@ -136,6 +155,7 @@ std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, 
     if (blocked) {
       RestartProgramClock();
       StartStretch();
+      nextText_ = Now() + kTextPeriod;
     }
   } else if (keys.Empty()) {
     const std::int64_t now = NowMicros();
@@ -177,6 +197,7 @@ void CanvasDisplay::PacedPause(const frame::Raster& picture) {
 // much; a pause less than a millisecond from its deadline returns at once and hands the rest
 // on in the same way.
 void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
+  if (Now() >= nextText_) ShowScreenText();
   double now = ProgramNow();
   const double deadline = MillisOf(Pacing().Pause(micros, MicrosOf(now)));
   if (deadline - now > kFramePeriod) Present(picture);

@@ -48,6 +48,7 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   void TakeTypedKeys();
   void StartStretch();
   void EndStretch();
+  void ShowScreenText();
 
   // The picture as the canvas takes it: one RGBA word per pixel.
   std::array<std::uint32_t, frame::kRasterWidth * frame::kRasterHeight> rgba_{};
@@ -58,6 +59,9 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   Millis stretchStart_ = 0;
   std::int64_t stretchUnits_ = 0;
   std::int64_t stretchPaced_ = 0;
+
+  // When the page next gets the screen as text while the program works.
+  Millis nextText_ = 0;
 };
 
 }  // namespace web

@@ -224,6 +224,44 @@
     toggle.hidden = false;
   }
 
+  // The screen as text: the whole of it in the panel its button shows or hides, and what is
+  // new since it was last read in the live region, which keeps its last words when nothing
+  // new comes. The module reads the screen whenever the program waits for a key and now and
+  // then while it works; the panel is filled only while it is shown.
+  let screenText = "";
+  const said = document.getElementById("said");
+  const textPanel = document.getElementById("text");
+
+  function showText(text) {
+    const before = new Map();
+    for (const line of screenText.split("\n")) before.set(line, (before.get(line) || 0) + 1);
+    const fresh = text.split("\n").filter((line) => {
+      const count = before.get(line) || 0;
+      before.set(line, count - 1);
+      return line !== "" && count <= 0;
+    });
+    screenText = text;
+    if (textPanel !== null && !textPanel.hidden) textPanel.textContent = text;
+    if (said !== null && fresh.length > 0) said.textContent = fresh.join("\n");
+  }
+
+  // The panel and its button. Ctrl+A (or Cmd+A) in the panel selects its text only.
+  function attachTextPanel(panel, toggle) {
+    toggle.addEventListener("mousedown", (event) => event.preventDefault());
+    toggle.addEventListener("click", () => {
+      panel.hidden = !panel.hidden;
+      panel.textContent = screenText;
+      toggle.setAttribute("aria-expanded", String(!panel.hidden));
+    });
+    panel.addEventListener("keydown", (event) => {
+      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
+        event.preventDefault();
+        window.getSelection().selectAllChildren(panel);
+      }
+    });
+    toggle.hidden = false;
+  }
+
   // The line beside the page's buttons: the loading of the suite, then a pause.
   function say(text) {
     const status = document.getElementById("status");
@@ -300,7 +338,8 @@
     if (state === null) return;
     state.textContent = JSON.stringify({ program: program, units: stretch.units,
                                          paced: stretch.paced, millis: stretch.millis,
-                                         picture: window.coursework.pictureBits() });
+                                         picture: window.coursework.pictureBits(),
+                                         text: screenText });
   }
 
   // The page (index.html) says in words of its own that the suite cannot run; the cause goes
@@ -390,9 +429,12 @@
     showPaused(paused) {
       say(paused ? "Paused" : "");
     },
+    showText: showText,
     programStarted(name) {
       program = name;
       document.title = name + " - Metallurgy coursework";
+      screen.setAttribute("aria-label",
+                          (name === kMenu ? "The suite's menu" : name) + ", the screen of the program");
       // On the page the menu's leaving keys only bring the menu back.
       const note = document.getElementById("menu-note");
       if (note !== null) note.hidden = name !== kMenu;
@@ -431,10 +473,17 @@
     clock() {
       return { units: stretch.units, paced: stretch.paced, millis: stretch.millis };
     },
+    // The screen as text, as the program left it at its latest wait for a key (while it works,
+    // as it was read at most half a second ago), whether the panel is shown or not.
+    transcript() {
+      return screenText;
+    },
   };
 
   attachScreen(document.getElementById("screen"));
   const keypad = document.getElementById("keypad");
   const toggle = document.getElementById("keypad-button");
   if (keypad !== null && toggle !== null) attachKeypad(keypad, toggle);
+  const textButton = document.getElementById("text-button");
+  if (textPanel !== null && textButton !== null) attachTextPanel(textPanel, textButton);
 })();

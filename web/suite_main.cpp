@@ -9,6 +9,7 @@
 
 #include "frame/backend/key_notation.h"
 #include "frame/screen_services.h"
+#include "frame/transcript.h"
 #include "suite/program_mains.h"
 #include "web/canvas_display.h"
 
@@ -68,10 +69,12 @@ void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
     next = std::string(kMenuName);
     try {
       frame::ScreenServices services(display);
+      display.ReadScreenWith([&services] { return frame::Transcript(services); });
       main(services);
     } catch (const frame::ProgramSwitch& programSwitch) {
       next = programSwitch.program;
     }
+    display.ReadScreenWith({});
   }
 }
 

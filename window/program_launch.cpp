@@ -13,6 +13,7 @@
 
 #include "frame/program_frame.h"
 #include "frame/settings_file.h"
+#include "frame/transcript.h"
 #include "window/command_line.h"
 #include "window/program_lookup.h"
 #include "window/window_display.h"
@@ -77,6 +78,7 @@ int LaunchProgram(int argc, char** argv, std::string_view programName,
     try {
       frame::ScreenServices services(*display);
       services.UseCredits(credits.View());
+      display->ReadScreenWith([&services] { return frame::Transcript(services); });
       body(services);
       return 0;
     } catch (const frame::ProgramSwitch& programSwitch) {

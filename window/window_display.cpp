@@ -318,6 +318,11 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0) ToggleFullScreen();
     return;
   }
+  // Ctrl+C, which no program reads, puts the screen as text on the clipboard.
+  if (code == SDLK_c && (key.keysym.mod & KMOD_CTRL) != 0) {
+    if (key.repeat == 0 && ReadsScreen()) SDL_SetClipboardText(ScreenTextNow().c_str());
+    return;
+  }
   if (auto text = KeyTextFor(code)) Keys().Push(std::move(*text));
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "frame/backend/pacing_clock.h"
 #include "frame/backend/typed_keys.h"
@@ -44,6 +46,12 @@ class RealTimeDisplay : public Display {
   static constexpr std::int64_t kIdleAfterMicros = 100000;
 
   void Step(const Raster& picture, const KeySink& arrive) final;
+
+  // How the running program's screen reads as text (frame::Transcript of its screen
+  // services); empty while none runs. The backend offers it to the student: the window puts
+  // it on the clipboard at Ctrl+C, the page reads it out and shows it beside the picture.
+  using ScreenText = std::function<std::string()>;
+  void ReadScreenWith(ScreenText read) { readScreen_ = std::move(read); }
   void Delay(std::int64_t units, const Raster& picture) override;
   void PacedPause(const Raster& picture) override;
 
@@ -85,6 +93,10 @@ class RealTimeDisplay : public Display {
   // The screen lost the picture it showed: the next frame sends it again.
   void ForgetPicture() { shownLifetime_.reset(); }
 
+  // The screen as text, when a program runs.
+  bool ReadsScreen() const { return static_cast<bool>(readScreen_); }
+  std::string ScreenTextNow() const { return readScreen_ ? readScreen_() : std::string(); }
+
   TypedKeys& Keys() { return keys_; }
   PacingClock& Pacing() { return pacing_; }
 
@@ -104,6 +116,7 @@ class RealTimeDisplay : public Display {
 
   TypedKeys keys_;
   PacingClock pacing_;
+  ScreenText readScreen_;
 };
 
 }  // namespace frame

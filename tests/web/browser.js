@@ -86,19 +86,22 @@ function keyPresses(notation) {
 }
 
 // What the runner ends on for these keys: how it ended ("waiting", "menu", ...), its clock,
-// the screen as the page's picture bits and the text grid's 25 lines.
+// the screen as the page's picture bits, the text grid's 25 lines and the screen as text.
 function replayScreen(program, keys) {
   const directory = fs.mkdtempSync(path.join(os.tmpdir(), "coursework-web-"));
   const pbm = path.join(directory, "screen.pbm");
   const text = path.join(directory, "screen.txt");
+  const transcript = path.join(directory, "transcript.txt");
   try {
     const summary = childProcess.execFileSync(
-        replay, [program, "--keys", keys, "--pbm", pbm, "--text", text], { encoding: "utf8" });
+        replay, [program, "--keys", keys, "--pbm", pbm, "--text", text, "--transcript", transcript],
+        { encoding: "utf8" });
     const fields = /^ended: ([^;]+); units: (\d+); paced: (\d+)/.exec(summary);
     assert.ok(fields, summary);
     return { ending: fields[1], units: Number(fields[2]), paced: Number(fields[3]),
              bits: pbmBits(fs.readFileSync(pbm)),
-             text: fs.readFileSync(text, "utf8").split("\n").slice(0, 25) };
+             text: fs.readFileSync(text, "utf8").split("\n").slice(0, 25),
+             transcript: fs.readFileSync(transcript, "utf8") };
   } finally {
     fs.rmSync(directory, { recursive: true, force: true });
   }

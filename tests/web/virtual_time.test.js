@@ -36,7 +36,8 @@ async function scriptedState(directory, program, keys, budget = kBudgetMillis) {
     "--dump-dom", url], { maxBuffer: 16 * 1024 * 1024 });
   const state = /<output id="coursework-state"[^>]*>([^<]*)<\/output>/.exec(stdout);
   assert.ok(state && state[1] !== "", `the page wrote no state: ${stdout.slice(0, 300)}`);
-  return JSON.parse(state[1].replace(/&quot;/g, "\"").replace(/&amp;/g, "&"));
+  return JSON.parse(state[1].replace(/&quot;/g, "\"").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                             .replace(/&amp;/g, "&"));
 }
 
 // The time the program's pauses took, against what it asked for: the clock that does not drift
@@ -66,7 +67,7 @@ test("an animation of single-unit delays, paced pauses and a long delay keeps it
 });
 
 // Runs of the suite that end on an animation's last screen: the same delay total as the
-// headless runner counts, the time it took, and the same picture.
+// headless runner counts, the time it took, and the same picture and text of the screen.
 const kAnimations = [
   ["solidify", " 1{enter}"],
   ["solidify", " 2{enter}"],
@@ -91,5 +92,6 @@ for (const [program, keys] of kAnimations) {
     assert.deepStrictEqual([state.units, state.paced], [expected.units, expected.paced]);
     assertPaced(state, program);
     assert.strictEqual(web.pictureDifference(state.picture, expected.bits), "");
+    assert.strictEqual(state.text, expected.transcript);
   });
 }

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Ctrl+C in lindor's window under a private X server puts the screen's text on the clipboard:
+# after a phase analysis typed with xdotool, the clipboard holds what the headless runner
+# writes with --transcript for the same keys, and no key of the Ctrl+C reaches the program.
+#   tests/window_clipboard_test.sh PATH/TO/lindor PATH/TO/replay
+set -euo pipefail
+
+lindor=${1:?usage: window_clipboard_test.sh PATH/TO/lindor PATH/TO/replay}
+replay=${2:?usage: window_clipboard_test.sh PATH/TO/lindor PATH/TO/replay}
+work=$(mktemp -d)
+lindor_pid=
+source "$(dirname "$0")/../scripts/private_xvfb.sh"
+
+cleanup() {
+  [ -n "$lindor_pid" ] && kill "$lindor_pid" 2>/dev/null || true
+  private_xvfb_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -e "$work/lindor.err" ] && { echo "--- lindor's stderr" >&2; cat "$work/lindor.err" >&2; }
+  exit 1
+}
+
+# Three points of the copper-nickel diagram, in the runner's key notation.
+keys=' b{enter}1{enter}1250{enter}50{enter}1100{enter}20{enter}900{enter}60{enter}'
+"$replay" lindor --keys "$keys" --transcript "$work/expected.txt" >/dev/null
+grep -qx '900.0 Alpha 40.0Cu-60.0Ni 100.0%' "$work/expected.txt" ||
+  fail "the runner's transcript lacks the last point's row"
+
+private_xvfb_start "$work" || fail "Xvfb did not start"
+"$lindor" >"$work/lindor.out" 2>"$work/lindor.err" &
+lindor_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'lindor' | head -n1) ||
+  fail "no lindor window appeared"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+
+# The keys as xdotool types them: text between the {enter}s, Return for each {enter}.
+rest=$keys
+while [ -n "$rest" ]; do
+  text=${rest%%\{enter\}*}
+  [ -n "$text" ] && xdotool type --delay 30 "$text"
+  [ "$text" = "$rest" ] && break
+  xdotool key Return
+  rest=${rest#*\{enter\}}
+done
+
+# The program draws its answers for a moment; the clipboard is read until it holds the text
+# of the settled screen (a Ctrl+C that reached the program as a key would keep it from ever
+# matching). An X clipboard is served by its owner, so lindor must still run.
+copied=no
+for _ in $(seq 40); do
+  sleep 0.5
+  kill -0 "$lindor_pid" 2>/dev/null || fail "lindor ended"
+  xdotool key --clearmodifiers ctrl+c
+  timeout 5 xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null || continue
+  if cmp -s "$work/clipboard.txt" "$work/expected.txt"; then
+    copied=yes
+    break
+  fi
+done
+[ "$copied" = yes ] || {
+  diff "$work/expected.txt" "$work/clipboard.txt" >&2 || true
+  fail "the clipboard does not hold the runner's transcript"
+}
+
+echo "lindor: Ctrl+C copies the screen's text"
