@@ -54,6 +54,28 @@ void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
   for (const frame::ScriptedKey& key : script.keys) display.TypeAhead(key.key);
 }
 
+}  // namespace
+}  // namespace web
+
+// Runs one program on fresh screen services; `next` becomes the program it starts. The page's
+// one catch of an exception: the switch to another program. The web build lets only this
+// function and the programs' entry points handle exceptions (web/CMakeLists.txt), which keeps
+// the module small; C linkage keeps its name plain for that list.
+extern "C" void coursework_run_program(web::CanvasDisplay& display, suite::ProgramMain main,
+                                       std::string& next) {
+  try {
+    frame::ScreenServices services(display);
+    display.ReadScreenWith([&services] { return frame::Transcript(services); });
+    main(services);
+  } catch (const frame::ProgramSwitch& programSwitch) {
+    next = programSwitch.program;
+  }
+  display.ReadScreenWith({});
+}
+
+namespace web {
+namespace {
+
 // Each program starts on fresh screen services, as it would in a process of its own. A program
 // that ends (the student leaves the suite at its menu) brings the menu back: the page stays.
 [[noreturn]] void RunSuite(CanvasDisplay& display, std::string first) {
@@ -67,14 +89,7 @@ void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
     }
     display.ProgramStarted(next);
     next = std::string(kMenuName);
-    try {
-      frame::ScreenServices services(display);
-      display.ReadScreenWith([&services] { return frame::Transcript(services); });
-      main(services);
-    } catch (const frame::ProgramSwitch& programSwitch) {
-      next = programSwitch.program;
-    }
-    display.ReadScreenWith({});
+    coursework_run_program(display, main, next);
   }
 }
 
