@@ -10,33 +10,14 @@
 set -euo pipefail
 
 build=${1:?usage: window_carry_test.sh BUILD_DIR}
-work=$(mktemp -d)
-suite_pid=
-source "$(dirname "$0")/../scripts/private_xvfb.sh"
-
-cleanup() {
-  [ -n "$suite_pid" ] && kill "$suite_pid" 2>/dev/null || true
-  private_xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.err; do
-    [ -e "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-private_xvfb_start "$work" || fail "Xvfb did not start"
+source "$(dirname "$0")/window_test_support.sh"
 
 # start NAME EXECUTABLE ARGUMENTS...: starts the suite in the background.
 start() {
   local name=$1
   shift
   "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  suite_pid=$!
+  window_pid=$!
 }
 
 # window_titled TITLE: the id of the visible window of that title, once it is there.
@@ -55,17 +36,17 @@ press() {
 
 # The arguments the suite's process runs with now (the launcher replaces the program in the
 # same process).
-arguments_now() { tr '\0' ' ' <"/proc/$suite_pid/cmdline"; }
+arguments_now() { tr '\0' ' ' <"/proc/$window_pid/cmdline"; }
 
 finish() {
   for _ in $(seq 200); do
-    kill -0 "$suite_pid" 2>/dev/null || break
+    kill -0 "$window_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$suite_pid" 2>/dev/null && fail "$1: the suite did not end"
+  kill -0 "$window_pid" 2>/dev/null && fail "$1: the suite did not end"
   local status=0
-  wait "$suite_pid" || status=$?
-  suite_pid=
+  wait "$window_pid" || status=$?
+  window_pid=
   [ "$status" -eq 0 ] || fail "$1: exit status $status"
 }
 

@@ -7,22 +7,7 @@ set -euo pipefail
 
 lindor=${1:?usage: window_clipboard_test.sh PATH/TO/lindor PATH/TO/replay}
 replay=${2:?usage: window_clipboard_test.sh PATH/TO/lindor PATH/TO/replay}
-work=$(mktemp -d)
-lindor_pid=
-source "$(dirname "$0")/../scripts/private_xvfb.sh"
-
-cleanup() {
-  [ -n "$lindor_pid" ] && kill "$lindor_pid" 2>/dev/null || true
-  private_xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -e "$work/lindor.err" ] && { echo "--- lindor's stderr" >&2; cat "$work/lindor.err" >&2; }
-  exit 1
-}
+source "$(dirname "$0")/window_test_support.sh"
 
 # Three points of the copper-nickel diagram, in the runner's key notation.
 keys=' b{enter}1{enter}1250{enter}50{enter}1100{enter}20{enter}900{enter}60{enter}'
@@ -30,9 +15,8 @@ keys=' b{enter}1{enter}1250{enter}50{enter}1100{enter}20{enter}900{enter}60{ente
 grep -qx '900.0 Alpha 40.0Cu-60.0Ni 100.0%' "$work/expected.txt" ||
   fail "the runner's transcript lacks the last point's row"
 
-private_xvfb_start "$work" || fail "Xvfb did not start"
 "$lindor" >"$work/lindor.out" 2>"$work/lindor.err" &
-lindor_pid=$!
+window_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'lindor' | head -n1) ||
   fail "no lindor window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -54,7 +38,7 @@ done
 copied=no
 for _ in $(seq 40); do
   sleep 0.5
-  kill -0 "$lindor_pid" 2>/dev/null || fail "lindor ended"
+  kill -0 "$window_pid" 2>/dev/null || fail "lindor ended"
   xdotool key --clearmodifiers ctrl+c
   timeout 5 xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null || continue
   if cmp -s "$work/clipboard.txt" "$work/expected.txt"; then

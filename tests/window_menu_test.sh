@@ -8,33 +8,13 @@
 set -euo pipefail
 
 build=${1:?usage: window_menu_test.sh BUILD_DIR}
-work=$(mktemp -d)
-suite_pid=
-source "$(dirname "$0")/../scripts/private_xvfb.sh"
-
-cleanup() {
-  [ -n "$suite_pid" ] && kill "$suite_pid" 2>/dev/null || true
-  private_xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.err; do
-    [ -e "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
-  done
-  private_xvfb_report >&2
-  exit 1
-}
-
-private_xvfb_start "$work" || fail "Xvfb did not start"
+source "$(dirname "$0")/window_test_support.sh"
 
 # start NAME EXECUTABLE PATH: starts the executable from $work/elsewhere with that PATH.
 start() {
   local name=$1 executable=$2 path=$3
   (cd "$work/elsewhere" && PATH="$path" exec "$executable") >"$work/$name.out" 2>"$work/$name.err" &
-  suite_pid=$!
+  window_pid=$!
 }
 
 # press WINDOW-NAME KEY: waits for the window of that name, then types the key into it.
@@ -51,12 +31,12 @@ press() {
 finish() {
   local name=$1 status=0
   for _ in $(seq 200); do
-    kill -0 "$suite_pid" 2>/dev/null || break
+    kill -0 "$window_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$suite_pid" 2>/dev/null && fail "$name: the process did not end"
-  wait "$suite_pid" || status=$?
-  suite_pid=
+  kill -0 "$window_pid" 2>/dev/null && fail "$name: the process did not end"
+  wait "$window_pid" || status=$?
+  window_pid=
   [ "$status" -eq 0 ] || fail "$name: exit status $status"
 }
 
@@ -88,7 +68,7 @@ start missing "$work/alone/menu" "$work/empty"
 press "Metallurgy Coursework" 2
 press "Metallurgy Coursework" 1
 sleep 1
-kill -0 "$suite_pid" 2>/dev/null || fail "missing: the menu ended when a program was missing"
+kill -0 "$window_pid" 2>/dev/null || fail "missing: the menu ended when a program was missing"
 press "Metallurgy Coursework" q
 finish missing
 [ ! -e "$work/started" ] || fail "missing: a program was started"

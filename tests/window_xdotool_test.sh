@@ -6,27 +6,7 @@
 set -euo pipefail
 
 lindor=${1:?usage: window_xdotool_test.sh PATH/TO/lindor}
-work=$(mktemp -d)
-lindor_pid=
-source "$(dirname "$0")/../scripts/private_xvfb.sh"
-
-cleanup() {
-  [ -n "$lindor_pid" ] && kill "$lindor_pid" 2>/dev/null || true
-  private_xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.err; do
-    [ -e "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
-  done
-  private_xvfb_report >&2
-  exit 1
-}
-
-private_xvfb_start "$work" || fail "Xvfb did not start"
+source "$(dirname "$0")/window_test_support.sh"
 
 # The launcher looks for the next program beside its executable before PATH, so lindor runs
 # from a directory of its own where no `menu` lies.
@@ -44,26 +24,26 @@ chmod +x "$work/stubs/menu"
 run_lindor() {
   local name=$1 path=$2 window
   PATH="$path" "$work/bin/lindor" >"$work/$name.out" 2>"$work/$name.err" &
-  lindor_pid=$!
+  window_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^lindor - Metallurgy Coursework$' | head -n1) ||
     fail "$name: no lindor window appeared"
   sleep 1
-  kill -0 "$lindor_pid" 2>/dev/null || fail "$name: lindor ended before a key was typed"
+  kill -0 "$window_pid" 2>/dev/null || fail "$name: lindor ended before a key was typed"
   [ ! -e "$work/menu-started" ] || fail "$name: menu started before a key was typed"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key --clearmodifiers space
   sleep 1
-  if kill -0 "$lindor_pid" 2>/dev/null; then
+  if kill -0 "$window_pid" 2>/dev/null; then
     xdotool key --clearmodifiers F10
   fi
   for _ in $(seq 200); do
-    kill -0 "$lindor_pid" 2>/dev/null || break
+    kill -0 "$window_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$lindor_pid" 2>/dev/null && fail "$name: lindor did not leave for the menu"
+  kill -0 "$window_pid" 2>/dev/null && fail "$name: lindor did not leave for the menu"
   status=0
-  wait "$lindor_pid" || status=$?
-  lindor_pid=
+  wait "$window_pid" || status=$?
+  window_pid=
 }
 
 run_lindor with-menu "$work/stubs:$PATH"
