@@ -43,6 +43,17 @@ EM_JS(void, coursework_program_started, (const char* name, int length), {
   courseworkPage.programStarted(UTF8ToString(name, length));
 });
 
+// A typed-ahead key goes to the program: the page keeps it with the keys typed since the
+// program started.
+EM_JS(void, coursework_record_key, (const char* key, int length), {
+  courseworkPage.recordKey(UTF8ToString(key, length));
+});
+
+// The speed the page's control sets.
+EM_JS(double, coursework_page_speed, (), {
+  return courseworkPage.speed();
+});
+
 // The milliseconds the page has been hidden since it opened.
 EM_JS(double, coursework_held_millis, (), {
   return courseworkPage.heldMillis();
@@ -75,8 +86,8 @@ constexpr double kFramePeriod = MillisOf(frame::RealTimeDisplay::kFramePeriodMic
 
 }  // namespace
 
-CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart)
-    : canStart_(std::move(canStart)) {
+CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart, double speed)
+    : RealTimeDisplay(speed), canStart_(std::move(canStart)) {
   StartClocks(MicrosOf(ProgramNow()));
   stretchStart_ = Now();
 }
@@ -94,7 +105,16 @@ bool CanvasDisplay::CanStartProgram(std::string_view name) {
   return !canStart_ || canStart_(name);
 }
 
-void CanvasDisplay::TypeAhead(std::string key) { Keys().Push(std::move(key)); }
+void CanvasDisplay::TypeAhead(std::string key) { typedAhead_.push_back(std::move(key)); }
+
+// Keys typed at the page meanwhile go first.
+void CanvasDisplay::HandOverTypedAhead() {
+  if (typedAhead_.empty() || !Keys().Empty()) return;
+  const std::string& key = typedAhead_.front();
+  coursework_record_key(key.data(), static_cast<int>(key.size()));
+  Keys().Push(std::move(typedAhead_.front()));
+  typedAhead_.pop_front();
+}
 
 // The page keeps the answer cursor itself, so a frame only ever brings a changed picture.
 void CanvasDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
@@ -121,10 +141,14 @@ void CanvasDisplay::TakeInput() {
 
 std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, bool wait) {
   frame::TypedKeys& keys = Keys();
+  HandOverTypedAhead();
   if (wait) {
     Present(picture);
     const bool blocked = keys.Empty();
-    if (blocked) EndStretch();
+    if (blocked) {
+      skipping_ = false;
+      EndStretch();
+    }
     // A program that pauses on F1 waits for the next key while F1 is being handed on.
     const bool paused = blocked && keys.DeliveringF1();
     if (paused) coursework_show_paused(true);
@@ -164,12 +188,28 @@ void CanvasDisplay::EndStretch() {
 
 void CanvasDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
   stretchUnits_ += Pacing().WholeUnits(units);
-  RealTimeDisplay::Delay(units, picture);
+  if (!SkipPause(picture)) RealTimeDisplay::Delay(units, picture);
 }
 
 void CanvasDisplay::PacedPause(const frame::Raster& picture) {
   ++stretchPaced_;
-  RealTimeDisplay::PacedPause(picture);
+  if (!SkipPause(picture)) RealTimeDisplay::PacedPause(picture);
+}
+
+// A skipped pause still shows the frames that fall due and takes the keys typed meanwhile, so
+// that a long run of them leaves the page alive.
+bool CanvasDisplay::SkipPause(const frame::Raster& picture) {
+  if (!skipping_) return false;
+  if (PresentIfDue(picture, NowMicros())) TakeInput();
+  return true;
+}
+
+// A new speed from the page's control takes over from the point the run has reached; the
+// pause under way gets a new deadline.
+std::optional<double> CanvasDisplay::FollowPageSpeed(double now) {
+  const double speed = coursework_page_speed();
+  if (speed == Pacing().Speed()) return std::nullopt;
+  return MillisOf(Pacing().ChangeSpeed(speed, MicrosOf(now)));
 }
 
 // The pacing clock's deadlines also carry the browser's coarse timers: a timer wakes the
@@ -178,7 +218,8 @@ void CanvasDisplay::PacedPause(const frame::Raster& picture) {
 // on in the same way.
 void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
   double now = ProgramNow();
-  const double deadline = MillisOf(Pacing().Pause(micros, MicrosOf(now)));
+  FollowPageSpeed(now);
+  double deadline = MillisOf(Pacing().Pause(micros, MicrosOf(now)));
   if (deadline - now > kFramePeriod) Present(picture);
   while (now < deadline) {
     // A frame due within the next millisecond is shown now; a timer could not wait for it.
@@ -192,6 +233,7 @@ void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) 
     coursework_wait(span, false);
     TakeTypedKeys();
     now = ProgramNow();
+    if (const std::optional<double> moved = FollowPageSpeed(now)) deadline = *moved;
   }
   PresentIfDue(picture, MicrosOf(now));
 }
