@@ -105,15 +105,17 @@ bool CanvasDisplay::CanStartProgram(std::string_view name) {
   return !canStart_ || canStart_(name);
 }
 
-void CanvasDisplay::TypeAhead(std::string key) { typedAhead_.push_back(std::move(key)); }
+void CanvasDisplay::TypeAhead(frame::ScriptedKeys keys) {
+  typedAhead_ = std::move(keys);
+  nextTypedAhead_ = 0;
+}
 
 // Keys typed at the page meanwhile go first.
 void CanvasDisplay::HandOverTypedAhead() {
-  if (typedAhead_.empty() || !Keys().Empty()) return;
-  const std::string& key = typedAhead_.front();
+  if (nextTypedAhead_ == typedAhead_.Size() || !Keys().Empty()) return;
+  const std::string_view key = typedAhead_.Text(nextTypedAhead_++);
   coursework_record_key(key.data(), static_cast<int>(key.size()));
-  Keys().Push(std::move(typedAhead_.front()));
-  typedAhead_.pop_front();
+  Keys().Push(std::string(key));
 }
 
 // The page keeps the answer cursor itself, so a frame only ever brings a changed picture.

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "frame/backend/real_time_display.h"
+#include "frame/backend/scripted_keys.h"
 #include "frame/raster.h"
 
 namespace web {
@@ -36,10 +37,10 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   // A program of the suite starts on this screen: the page names it, and its clock starts.
   void ProgramStarted(std::string_view name);
 
-  // Keys typed before the program looks for them (the page's own typed-ahead keys). They are
+  // Keys typed before the program looks for them (the keys of the page's address). They are
   // handed over one at a time, as the program asks for a key, the way the headless runner
   // hands over its script, so that F1 and F10 among them act where they stand.
-  void TypeAhead(std::string key);
+  void TypeAhead(frame::ScriptedKeys keys);
 
   // Until the program first waits for a key with none typed ahead, its delays and paced
   // pauses pass at once: a page opened at a screen that an animation leads to shows it
@@ -65,7 +66,8 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   std::array<std::uint32_t, frame::kRasterWidth * frame::kRasterHeight> rgba_{};
 
   std::function<bool(std::string_view)> canStart_;
-  std::deque<std::string> typedAhead_;
+  frame::ScriptedKeys typedAhead_;
+  std::size_t nextTypedAhead_ = 0;
   bool skipping_ = false;
 
   // The program's work between two waits for a key, as the page reports it to tests.

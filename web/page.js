@@ -435,42 +435,37 @@
   }
 
   // The deployment's title lines, from an optional settings.json beside the page, fetched while
-  // the module loads: {"presenter": "...", "institution": "...", "authors": "..."}, each line
-  // left out keeping the build's own. No file leaves the build's lines without a word; a file
-  // that is no such object is said on the console. The module checks the lines by the title
-  // screen's rule.
+  // the module loads (which starts once it is read): {"presenter": "...", "institution": "...",
+  // "authors": "..."}, each line left out keeping the build's own. No file leaves the build's
+  // lines without a word; a file that is no such object is said on the console. The module
+  // checks the lines by the title screen's rule.
   const kSettingsKeys = ["presenter", "institution", "authors"];
-  let settingsLines = null;
-  function settingsProblem(text) {
-    let settings;
+  let settingsLines = {};
+  function readSettings(text) {
     try {
-      settings = JSON.parse(text);
-    } catch (error) {
-      return "it is not JSON (" + error.message + ")";
-    }
-    if (settings === null || typeof settings !== "object" || Array.isArray(settings)) {
-      return "it holds no object";
-    }
-    for (const key of Object.keys(settings)) {
-      if (!kSettingsKeys.includes(key)) {
-        return `unknown key "${key.slice(0, 40)}" (presenter, institution or authors)`;
+      const settings = JSON.parse(text);
+      if (settings !== null && typeof settings === "object" && !Array.isArray(settings) &&
+          Object.keys(settings).every((key) => kSettingsKeys.includes(key) &&
+                                               typeof settings[key] === "string")) {
+        settingsLines = settings;
+        return;
       }
-      if (typeof settings[key] !== "string") return key + " is not a string";
+    } catch (error) {
+      // Said below, as any other file that is not such an object.
     }
-    settingsLines = settings;
-    return "";
+    console.error("coursework: settings.json: not an object of presenter, institution and " +
+                  "authors lines; the title screens keep the lines built in");
   }
   const settingsRead = fetch("settings.json", { cache: "no-cache" })
       .then((response) => (response.ok ? response.text() : null))
       .catch(() => null)
       .then((text) => {
-        if (text === null) return false;
-        const problem = settingsProblem(text);
-        if (problem === "") return true;
-        console.error("coursework: settings.json: " + problem +
-                      "; the title screens keep the lines built in");
-        return false;
+        if (text !== null) readSettings(text);
       });
+  Module.preRun = [() => {
+    addRunDependency("settings.json");
+    settingsRead.then(() => removeRunDependency("settings.json"));
+  }];
 
   // What the module calls.
   window.courseworkPage = {
@@ -560,12 +555,8 @@
       return speed;
     },
     useSpeed: useSpeed,
-    readSettings() {
-      return settingsRead;
-    },
     settingsLine(name) {
-      return settingsLines !== null && typeof settingsLines[name] === "string"
-          ? settingsLines[name] : null;
+      return kSettingsKeys.includes(name) && name in settingsLines ? settingsLines[name] : null;
     },
   };
 

@@ -4,9 +4,11 @@
 
 #include <emscripten.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frame/backend/key_notation.h"
 #include "frame/deployment_settings.h"
@@ -16,10 +18,13 @@
 #include "suite/program_mains.h"
 #include "web/canvas_display.h"
 
-// Copies the page setting `name` into `out` (at most `size` bytes, no terminator); returns
-// its full length in bytes.
-EM_JS(int, coursework_page_setting, (const char* name, char* out, int size), {
-  var value = courseworkPage.setting(UTF8ToString(name));
+// Copies the page's setting `name` (of its address, or the title line `name` of its
+// settings.json, which the page has read before the module starts) into `out` (at most `size`
+// bytes, no terminator); returns its full length in bytes, or -1 when it is not given.
+EM_JS(int, coursework_page_text, (bool titleLine, const char* name, char* out, int size), {
+  name = UTF8ToString(name);
+  var value = titleLine ? courseworkPage.settingsLine(name) : courseworkPage.setting(name);
+  if (value === null) return -1;
   var bytes = new TextEncoder().encode(value);
   HEAPU8.set(bytes.subarray(0, Math.max(0, size)), out);
   return bytes.length;
@@ -28,21 +33,6 @@ EM_JS(int, coursework_page_setting, (const char* name, char* out, int size), {
 // The page's speed control starts at `speed`.
 EM_JS(void, coursework_use_speed, (double speed), {
   courseworkPage.useSpeed(speed);
-});
-
-// Waits for the page's reading of its settings.json; returns whether the file gave title lines.
-EM_ASYNC_JS(bool, coursework_read_settings, (), {
-  return await courseworkPage.readSettings();
-});
-
-// Copies the title line `name` of the page's settings into `out` (at most `size` bytes, no
-// terminator); returns its full length in bytes, or -1 when the settings leave it out.
-EM_JS(int, coursework_settings_line, (const char* name, char* out, int size), {
-  var value = courseworkPage.settingsLine(UTF8ToString(name));
-  if (value === null) return -1;
-  var bytes = new TextEncoder().encode(value);
-  HEAPU8.set(bytes.subarray(0, Math.max(0, size)), out);
-  return bytes.length;
 });
 
 EM_JS(void, coursework_log, (const char* message, int length), {
@@ -54,26 +44,23 @@ namespace {
 
 using suite::kMenuName;
 
-void Log(const std::string& message) {
+// One console line of these pieces.
+void Log(std::initializer_list<std::string_view> pieces) {
+  std::string message;
+  for (std::string_view piece : pieces) message.append(piece);
   coursework_log(message.data(), static_cast<int>(message.size()));
 }
 
-std::string PageSetting(const char* name) {
+std::optional<std::string> PageText(bool titleLine, const char* name) {
   std::string value;
-  const int length = coursework_page_setting(name, value.data(), 0);
+  const int length = coursework_page_text(titleLine, name, value.data(), 0);
+  if (length < 0) return std::nullopt;
   value.resize(static_cast<std::size_t>(length));
-  coursework_page_setting(name, value.data(), length);
+  coursework_page_text(titleLine, name, value.data(), length);
   return value;
 }
 
-std::optional<std::string> SettingsLine(const char* name) {
-  std::string value;
-  const int length = coursework_settings_line(name, value.data(), 0);
-  if (length < 0) return std::nullopt;
-  value.resize(static_cast<std::size_t>(length));
-  coursework_settings_line(name, value.data(), length);
-  return value;
-}
+std::string PageSetting(const char* name) { return PageText(false, name).value_or(""); }
 
 // The speed the page was opened at (?speed=2), by the window's rule; a speed that breaks it is
 // said on the console and the run goes at its own pace.
@@ -82,8 +69,8 @@ double PageSpeed() {
   if (text.empty()) return 1;
   const std::optional<double> speed = frame::ParseSpeed(text);
   if (speed) return *speed;
-  Log("coursework: the speed of the page needs " + std::string(frame::kSpeedRule) + ", not '" +
-      text.substr(0, 40) + "'; it runs at 1");
+  Log({"coursework: the speed of the page needs ", frame::kSpeedRule, ", not '",
+       std::string_view(text).substr(0, 40), "'; it runs at 1"});
   return 1;
 }
 
@@ -91,18 +78,16 @@ double PageSpeed() {
 // out keeping the build's own; lines the title screen cannot show are said on the console and
 // all the build's own lines stand.
 frame::CreditLines PageCredits() {
-  frame::CreditLines lines = frame::CreditLines::Of(frame::DeployedCredits());
-  if (!coursework_read_settings()) return lines;
-  const frame::CreditLines builtIn = lines;
-  const auto take = [](const char* name, std::string& line) {
-    if (std::optional<std::string> given = SettingsLine(name)) line = std::move(*given);
-  };
-  take("presenter", lines.presenterLine);
-  take("institution", lines.institutionLine);
-  take("authors", lines.authorsLine);
+  const frame::Credits builtIn = frame::DeployedCredits();
+  frame::CreditLines lines = frame::CreditLines::Of(builtIn);
+  for (const auto& [name, line] : {std::pair{"presenter", &frame::CreditLines::presenterLine},
+                                   std::pair{"institution", &frame::CreditLines::institutionLine},
+                                   std::pair{"authors", &frame::CreditLines::authorsLine}}) {
+    if (std::optional<std::string> given = PageText(true, name)) lines.*line = std::move(*given);
+  }
   if (const std::optional<std::string> problem = frame::CheckCredits(lines.View())) {
-    Log("coursework: settings.json: " + *problem + "; the title screens keep the lines built in");
-    return builtIn;
+    Log({"coursework: settings.json: ", *problem, "; the title screens keep the lines built in"});
+    return frame::CreditLines::Of(builtIn);
   }
   return lines;
 }
@@ -110,12 +95,12 @@ frame::CreditLines PageCredits() {
 // Keys given to the page in the suite's key notation (the headless runner's) are typed ahead;
 // a key timed with {at N} is typed ahead like the others, for the page has no scripted clock.
 void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
-  const frame::KeyScript script = frame::ParseKeyScript(notation);
+  frame::KeyScript script = frame::ParseKeyScript(notation);
   if (!script.error.empty()) {
-    Log("coursework: the keys of the page cannot be read: " + script.error);
+    Log({"coursework: the keys of the page cannot be read: ", script.error});
     return;
   }
-  for (const frame::ScriptedKey& key : script.keys) display.TypeAhead(key.key);
+  display.TypeAhead(std::move(script.keys));
 }
 
 // Each program starts on fresh screen services, as it would in a process of its own. A program
@@ -126,7 +111,7 @@ void TypeAheadKeys(CanvasDisplay& display, std::string_view notation) {
   for (;;) {
     suite::ProgramMain main = suite::MainNamed(next);
     if (main == nullptr) {
-      Log("coursework: cannot start " + next + ": the suite has no such program");
+      Log({"coursework: cannot start ", next, ": the suite has no such program"});
       next = std::string(kMenuName);
       main = suite::MainNamed(next);
     }

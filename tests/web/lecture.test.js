@@ -259,7 +259,6 @@ test("on paper the picture is dark on white, alone, at the window's proportions"
   await web.openProgram(page, server, "lindor");
   await web.typeKeys(page, " b{enter}1{enter}1250{enter}50{enter}e{enter}");
   await page.getByRole("button", { name: "Keypad" }).click();
-  const onScreen = await page.evaluate(() => document.getElementById("screen").width);
   await page.emulateMedia({ media: "print" });
   await page.waitForFunction(() => document.getElementById("screen").height === 880);
   const paper = await page.evaluate(() => {
@@ -285,9 +284,14 @@ test("on paper the picture is dark on white, alone, at the window's proportions"
   assert.deepStrictEqual(paper, {
     width: 1280, layout: { x: 0, y: 0, width: 1280, height: 880, zoomX: 2, zoomY: 4 }, wrong: 0,
     seen: ["screen"], filter: "invert(1)", background: "rgb(255, 255, 255)" });
+  // Back on the screen, the buffer follows the canvas's box again.
   await page.emulateMedia({ media: "screen" });
-  await page.waitForFunction((width) => document.getElementById("screen").width === width,
-                             onScreen);
+  await page.waitForFunction(() => {
+    const screen = document.getElementById("screen");
+    const box = screen.getBoundingClientRect();
+    return screen.width === Math.round(box.width) && screen.height === Math.round(box.height) &&
+           screen.height !== 880;
+  });
   await page.context().close();
 });
 

@@ -103,7 +103,8 @@ const kSpeeds = [
 ];
 
 for (const [program, keys, speed] of kSpeeds) {
-  test(`${program} after '${keys}' at ?speed=${speed}: its pauses last 1 / ${speed} as long`, async () => {
+  test(`${program} after '${keys}' at ?speed=${speed}: its pauses last 1 / ${speed} as long`,
+       async () => {
     const expected = web.replayScreen(program, keys);
     const atPace = pausesMillis(expected.units, expected.paced) / speed;
     const state = await scriptedState("site", program, keys, Math.round(1.2 * atPace) + 10000,
