@@ -1,5 +1,7 @@
 #include "run_speed.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -7,15 +9,18 @@
 namespace frame {
 namespace {
 
-// The stream's classic locale reads and writes a point whatever the program's locale, and
-// it builds everywhere the suite does (the browser's library has no floating from_chars).
+// The nearest double to a decimal text of digits and a point, whatever the program's locale:
+// the point becomes the locale's own before strtod reads it. Reading does without streams,
+// whose locale machinery would add some 50 KB to the browser's module (its library has no
+// floating from_chars either).
 std::optional<double> ReadNumber(std::string_view text) {
-  std::istringstream in{std::string(text)};
-  in.imbue(std::locale::classic());
-  double number = 0;
-  in >> number;
-  if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-  return number;
+  std::string number(text);
+  const std::string_view point = std::localeconv()->decimal_point;
+  if (const auto at = number.find('.'); at != std::string::npos) number.replace(at, 1, point);
+  char* end = nullptr;
+  const double value = std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace

@@ -62,5 +62,41 @@ TEST(PacingClock, AtASpeedEveryDeadlineComesThatManyTimesSooner) {
   EXPECT_EQ(fast.Pause(40'000, 80'000), 90'000);
 }
 
+TEST(PacingClock, ASpeedChangedMidPauseRunsOnlyTheRestAtTheNewSpeed) {
+  struct Case {
+    const char* what;
+    double before;
+    double after;
+    std::int64_t changeAt;      // during a first pause of 1 s from 0
+    std::int64_t newDeadline;   // of that pause
+    std::int64_t nextDeadline;  // of a second pause of 1 s, begun at the new deadline
+  };
+  const Case cases[] = {
+      {"faster 0.4 s into the pause", 1, 2, 400'000, 700'000, 1'200'000},
+      {"slower 0.1 s into the pause", 2, 0.5, 100'000, 1'700'000, 3'700'000},
+      {"at its start", 1, 4, 0, 250'000, 500'000},
+      {"to the same speed", 4, 4, 100'000, 250'000, 500'000},
+      {"to a speed out of range", 1, 100, 500'000, 562'500, 687'500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PacingClock clock(1000, c.before);
+    clock.Restart(0);
+    clock.Pause(1'000'000, 0);
+    EXPECT_EQ(clock.ChangeSpeed(c.after, c.changeAt), c.newDeadline);
+    EXPECT_EQ(clock.Pause(1'000'000, c.newDeadline), c.nextDeadline);
+  }
+}
+
+TEST(PacingClock, ASpeedChangedWhileBehindKeepsCatchingUpFromTheMissedDeadline) {
+  PacingClock clock(1000);
+  clock.Restart(0);
+  EXPECT_EQ(clock.Pause(10'000, 0), 10'000);
+  // 20 ms late at the change: the pause is over, and the next one still counts from 10 ms.
+  EXPECT_EQ(clock.ChangeSpeed(4, 30'000), 10'000);
+  EXPECT_EQ(clock.Pause(40'000, 30'000), 20'000);
+  EXPECT_EQ(clock.Speed(), 4);
+}
+
 }  // namespace
 }  // namespace frame

@@ -48,6 +48,17 @@ EM_JS(void, coursework_show_text, (const char* text, int length), {
   courseworkPage.showText(UTF8ToString(text, length));
 });
 
+// A typed-ahead key goes to the program: the page keeps it with the keys typed since the
+// program started.
+EM_JS(void, coursework_record_key, (const char* key, int length), {
+  courseworkPage.recordKey(UTF8ToString(key, length));
+});
+
+// The speed the page's control sets.
+EM_JS(double, coursework_page_speed, (), {
+  return courseworkPage.speed();
+});
+
 // The milliseconds the page has been hidden since it opened.
 EM_JS(double, coursework_held_millis, (), {
   return courseworkPage.heldMillis();
@@ -84,8 +95,8 @@ constexpr double kTextPeriod = 500.0;
 
 }  // namespace
 
-CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart)
-    : canStart_(std::move(canStart)) {
+CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart, double speed)
+    : RealTimeDisplay(speed), canStart_(std::move(canStart)) {
   StartClocks(MicrosOf(ProgramNow()));
   stretchStart_ = Now();
 }
@@ -103,7 +114,18 @@ bool CanvasDisplay::CanStartProgram(std::string_view name) {
   return !canStart_ || canStart_(name);
 }
 
-void CanvasDisplay::TypeAhead(std::string key) { Keys().Push(std::move(key)); }
+void CanvasDisplay::TypeAhead(frame::ScriptedKeys keys) {
+  typedAhead_ = std::move(keys);
+  nextTypedAhead_ = 0;
+}
+
+// Keys typed at the page meanwhile go first.
+void CanvasDisplay::HandOverTypedAhead() {
+  if (nextTypedAhead_ == typedAhead_.Size() || !Keys().Empty()) return;
+  const std::string_view key = typedAhead_.Text(nextTypedAhead_++);
+  coursework_record_key(key.data(), static_cast<int>(key.size()));
+  Keys().Push(std::string(key));
+}
 
 void CanvasDisplay::ShowScreenText() {
   nextText_ = Now() + kTextPeriod;
@@ -137,10 +159,12 @@ void CanvasDisplay::TakeInput() {
 
 std::optional<std::string> CanvasDisplay::NextKey(const frame::Raster& picture, bool wait) {
   frame::TypedKeys& keys = Keys();
+  HandOverTypedAhead();
   if (wait) {
     Present(picture);
     const bool blocked = keys.Empty();
     if (blocked) {
+      skipping_ = false;
       EndStretch();
       ShowScreenText();
     }
@@ -184,12 +208,28 @@ void CanvasDisplay::EndStretch() {
 
 void CanvasDisplay::Delay(std::int64_t units, const frame::Raster& picture) {
   stretchUnits_ += Pacing().WholeUnits(units);
-  RealTimeDisplay::Delay(units, picture);
+  if (!SkipPause(picture)) RealTimeDisplay::Delay(units, picture);
 }
 
 void CanvasDisplay::PacedPause(const frame::Raster& picture) {
   ++stretchPaced_;
-  RealTimeDisplay::PacedPause(picture);
+  if (!SkipPause(picture)) RealTimeDisplay::PacedPause(picture);
+}
+
+// A skipped pause still shows the frames that fall due and takes the keys typed meanwhile, so
+// that a long run of them leaves the page alive.
+bool CanvasDisplay::SkipPause(const frame::Raster& picture) {
+  if (!skipping_) return false;
+  if (PresentIfDue(picture, NowMicros())) TakeInput();
+  return true;
+}
+
+// A new speed from the page's control takes over from the point the run has reached; the
+// pause under way gets a new deadline.
+std::optional<double> CanvasDisplay::FollowPageSpeed(double now) {
+  const double speed = coursework_page_speed();
+  if (speed == Pacing().Speed()) return std::nullopt;
+  return MillisOf(Pacing().ChangeSpeed(speed, MicrosOf(now)));
 }
 
 // The pacing clock's deadlines also carry the browser's coarse timers: a timer wakes the
@@ -199,7 +239,8 @@ void CanvasDisplay::PacedPause(const frame::Raster& picture) {
 void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) {
   if (Now() >= nextText_) ShowScreenText();
   double now = ProgramNow();
-  const double deadline = MillisOf(Pacing().Pause(micros, MicrosOf(now)));
+  FollowPageSpeed(now);
+  double deadline = MillisOf(Pacing().Pause(micros, MicrosOf(now)));
   if (deadline - now > kFramePeriod) Present(picture);
   while (now < deadline) {
     // A frame due within the next millisecond is shown now; a timer could not wait for it.
@@ -213,6 +254,7 @@ void CanvasDisplay::SleepFor(std::int64_t micros, const frame::Raster& picture) 
     coursework_wait(span, false);
     TakeTypedKeys();
     now = ProgramNow();
+    if (const std::optional<double> moved = FollowPageSpeed(now)) deadline = *moved;
   }
   PresentIfDue(picture, MicrosOf(now));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "frame/backend/real_time_display.h"
+#include "frame/backend/scripted_keys.h"
 #include "frame/raster.h"
 
 namespace web {
@@ -22,8 +24,9 @@ namespace web {
 // to it through a handful of imported functions.
 class CanvasDisplay final : public frame::RealTimeDisplay {
  public:
-  // `canStart` tells whether the page can start a program of the suite by name.
-  explicit CanvasDisplay(std::function<bool(std::string_view)> canStart = {});
+  // `canStart` tells whether the page can start a program of the suite by name; the run starts
+  // at `speed` and follows the page's speed control from then on.
+  explicit CanvasDisplay(std::function<bool(std::string_view)> canStart = {}, double speed = 1);
 
   std::optional<std::string> NextKey(const frame::Raster& picture, bool wait) override;
   void Delay(std::int64_t units, const frame::Raster& picture) override;
@@ -34,8 +37,15 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   // A program of the suite starts on this screen: the page names it, and its clock starts.
   void ProgramStarted(std::string_view name);
 
-  // Keys typed before the program looks for them (the page's own typed-ahead keys).
-  void TypeAhead(std::string key);
+  // Keys typed before the program looks for them (the keys of the page's address). They are
+  // handed over one at a time, as the program asks for a key, the way the headless runner
+  // hands over its script, so that F1 and F10 among them act where they stand.
+  void TypeAhead(frame::ScriptedKeys keys);
+
+  // Until the program first waits for a key with none typed ahead, its delays and paced
+  // pauses pass at once: a page opened at a screen that an animation leads to shows it
+  // without playing the animation.
+  void SkipPausesOfTypedAhead() { skipping_ = true; }
 
  private:
   using Millis = double;
@@ -46,6 +56,9 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   void SleepFor(std::int64_t micros, const frame::Raster& picture) override;
 
   void TakeTypedKeys();
+  void HandOverTypedAhead();
+  std::optional<double> FollowPageSpeed(double now);
+  bool SkipPause(const frame::Raster& picture);
   void StartStretch();
   void EndStretch();
   void ShowScreenText();
@@ -54,6 +67,9 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   std::array<std::uint32_t, frame::kRasterWidth * frame::kRasterHeight> rgba_{};
 
   std::function<bool(std::string_view)> canStart_;
+  frame::ScriptedKeys typedAhead_;
+  std::size_t nextTypedAhead_ = 0;
+  bool skipping_ = false;
 
   // The program's work between two waits for a key, as the page reports it to tests.
   Millis stretchStart_ = 0;

@@ -21,7 +21,7 @@
   // the suite's key notation, and the key text the programs receive. The names and texts are
   // those of the suite's table (frame/backend/key_notation.h), which a test compares with this
   // one; F11 and F12 are left to the browser.
-  const kNamedKeys = new Map([
+  const kNamedKeys = [
     ["Enter", "enter", "\r"],
     ["Backspace", "backspace", "\b"],
     ["Escape", "esc", "\x1b"],
@@ -40,7 +40,8 @@
     ["ArrowDown", "down", "\0P"],
     ["ArrowLeft", "left", "\0K"],
     ["ArrowRight", "right", "\0M"],
-  ].map(([browserKey, , text]) => [browserKey, text]));
+  ];
+  const kNamedKeyTexts = new Map(kNamedKeys.map(([browserKey, , text]) => [browserKey, text]));
 
   // The key text of a keydown, or null when the key is the browser's. Ctrl and Meta shortcuts
   // stay the browser's (copy, reload, close), and so do Alt with a letter, a digit or a named
@@ -52,7 +53,7 @@
     const altGraph = event.getModifierState !== undefined && event.getModifierState("AltGraph");
     if ((event.ctrlKey || event.metaKey) && !altGraph) return null;
     const alt = event.altKey && !altGraph;
-    const named = kNamedKeys.get(event.key);
+    const named = kNamedKeyTexts.get(event.key);
     if (named !== undefined) return alt ? null : named;
     if (event.key.length !== 1) return null;
     const code = event.key.charCodeAt(0);
@@ -68,15 +69,18 @@
   }
 
   // Tab and Shift+Tab move between the page's controls, as on any page (no program reads Tab).
-  // Keys at a form field are the field's, and Enter and Space at a button or a link press it.
+  // Keys at a form field are the field's, and Enter and Space at a button, a link or a check
+  // box press it.
   // Every other key goes to the program wherever the focus is, so that a click on a button
   // does not leave the keyboard dead.
   function isProgramKey(event) {
     if (event.key === "Tab") return false;
     const target = event.target;
     if (!(target instanceof Element)) return true;
-    if (target.closest("input, select, textarea, [contenteditable]") !== null) return false;
-    return target.closest("button, a") === null || (event.key !== "Enter" && event.key !== " ");
+    const field = "input:not([type=checkbox]), select, textarea, [contenteditable]";
+    if (target.closest(field) !== null) return false;
+    return target.closest("button, a, input") === null ||
+           (event.key !== "Enter" && event.key !== " ");
   }
 
   // The on-screen keys, for touch screens and keyboards without F-keys: its label and the key
@@ -129,6 +133,7 @@
   let screenContext = null;
   let cursor = null;
   let composeRequested = false;
+  let onPaper = false;
 
   function compose() {
     composeRequested = false;
@@ -170,6 +175,7 @@
     screen = canvas;
     screenContext = canvas.getContext("2d", { alpha: false });
     const resize = () => {
+      if (onPaper) return;
       const ratio = window.devicePixelRatio || 1;
       const box = screen.getBoundingClientRect();
       const width = Math.round(box.width * ratio);
@@ -186,6 +192,22 @@
         followRatio();
       }, { once: true });
     };
+    // On paper the picture stands alone at the window's proportions: the buffer is then the
+    // picture magnified 2 x 4, and the page's print style turns it dark on white.
+    const print = window.matchMedia("print");
+    const followPaper = (paper) => {
+      onPaper = paper;
+      if (!paper) {
+        resize();
+        return;
+      }
+      screen.width = 2 * kRasterWidth;
+      screen.height = Math.round(2 * kRasterHeight * kPixelAspect);
+      compose();
+    };
+    print.addEventListener("change", () => followPaper(print.matches));
+    window.addEventListener("beforeprint", () => followPaper(true));
+    window.addEventListener("afterprint", () => followPaper(print.matches));
     new ResizeObserver(resize).observe(canvas);
     followRatio();
     resize();
@@ -274,10 +296,14 @@
   let waitingForKey = false;
   let program = "";
   let stretch = { units: 0, paced: 0, millis: 0 };
+  // The keys typed since the program started (and those typed ahead for it), for a link to
+  // the screen they lead to.
+  let programKeys = [];
 
   // Every key the program gets comes this way, from the keyboard and from the keypad alike.
   function typeKey(text) {
     keys.push(text);
+    programKeys.push(text);
     if (wakeUp !== null) wakeUp();
   }
 
@@ -365,6 +391,121 @@
     Module.locateFile = (file, prefix) => (file.endsWith(".wasm") ? wasm : prefix + file);
   }
 
+  // The pace of the run: the module starts it (?speed=X, checked by the window's rule) and
+  // follows the speed buttons from the next pause on, without a jump. A change wakes a pause
+  // under way so that its deadline moves at once.
+  let speed = 1;
+  let speedButtons = [];
+  function useSpeed(value) {
+    speed = value;
+    for (const button of speedButtons) {
+      button.setAttribute("aria-pressed", String(Number(button.dataset.speed) === value));
+    }
+  }
+
+  function changeSpeed(value) {
+    useSpeed(value);
+    if (wakeUp !== null && !waitingForKey) wakeUp();
+  }
+
+  // The keys as the headless runner's notation writes them. F11 and F12 could only have been
+  // typed ahead, and no program reads them: a link leaves them out.
+  const kKeyNames = new Map(kNamedKeys.map(([, name, text]) => [text, name]));
+  function keyNotation(texts) {
+    return texts.map((text) => {
+      const name = kKeyNames.get(text);
+      if (name !== undefined) return `{${name}}`;
+      if (text === "{") return "{lbrace}";
+      return text.length === 1 ? text : "";
+    }).join("");
+  }
+
+  // An address that opens the page at the screen shown: the program, the keys typed since it
+  // started, the speed when it is not 1, and skip=1 when the animations on the way are to pass
+  // at once.
+  function linkAddress(skip) {
+    const address = new URL(window.location.href);
+    address.hash = "";
+    address.search = "?program=" + encodeURIComponent(program);
+    if (programKeys.length > 0) {
+      address.search += "&keys=" + encodeURIComponent(keyNotation(programKeys));
+    }
+    if (speed !== 1) address.search += "&speed=" + speed;
+    if (skip) address.search += "&skip=1";
+    return address.href;
+  }
+
+  // The link goes to the clipboard; where the browser does not allow that, it is shown
+  // selected in a field, for the lecturer to copy.
+  async function copyLink(field, skip) {
+    const address = linkAddress(skip);
+    try {
+      await navigator.clipboard.writeText(address);
+      field.hidden = true;
+      say("Link copied");
+      setTimeout(() => {
+        if (document.getElementById("status").textContent === "Link copied") say("");
+      }, 3000);
+    } catch (error) {
+      field.value = address;
+      field.hidden = false;
+      field.focus();
+      field.select();
+    }
+  }
+
+  // The row of the speed buttons and the link button. A click on them leaves the focus where
+  // it was, as the keypad's keys do.
+  function attachTools(tools) {
+    speedButtons = [...tools.querySelectorAll("[data-speed]")];
+    for (const button of speedButtons) {
+      button.addEventListener("click", () => changeSpeed(Number(button.dataset.speed)));
+    }
+    useSpeed(speed);
+    const field = document.getElementById("link-text");
+    const skip = document.getElementById("link-skip");
+    document.getElementById("link-button").addEventListener("click", () => {
+      copyLink(field, skip.checked);
+    });
+    tools.addEventListener("mousedown", (event) => {
+      if (event.target !== field) event.preventDefault();
+    });
+    tools.hidden = false;
+  }
+
+  // The deployment's title lines, from an optional settings.json beside the page, fetched while
+  // the module loads (which starts once it is read): {"presenter": "...", "institution": "...",
+  // "authors": "..."}, each line left out keeping the build's own. No file leaves the build's
+  // lines without a word; a file that is no such object is said on the console. The module
+  // checks the lines by the title screen's rule.
+  const kSettingsKeys = ["presenter", "institution", "authors"];
+  let settingsLines = {};
+  function readSettings(text) {
+    try {
+      const settings = JSON.parse(text);
+      if (settings !== null && typeof settings === "object" && !Array.isArray(settings) &&
+          Object.keys(settings).every((key) => kSettingsKeys.includes(key) &&
+                                               typeof settings[key] === "string")) {
+        settingsLines = settings;
+        return;
+      }
+    } catch (error) {
+      // Said below, as any other file that is not such an object.
+    }
+    console.error("coursework: settings.json: not an object of presenter, institution and " +
+                  "authors lines; the title screens keep the lines built in");
+  }
+  const settingsRead = fetch("settings.json", { cache: "no-cache" })
+      .then((response) => (response.ok ? response.text() : null))
+      .catch(() => null)
+      .then((text) => {
+        if (text !== null) readSettings(text);
+      });
+  Module.preRun = [() => {
+    addRunDependency("settings.json");
+    settingsRead.then(() => removeRunDependency("settings.json"));
+  }];
+
   // What the module calls.
   window.courseworkPage = {
     showPicture(rgba) {
@@ -432,6 +573,7 @@
     showText: showText,
     programStarted(name) {
       program = name;
+      programKeys = [];
       document.title = name + " - Metallurgy coursework";
       screen.setAttribute("aria-label",
                           (name === kMenu ? "The suite's menu" : name) + ", the screen of the program");
@@ -448,6 +590,16 @@
       return new URLSearchParams(window.location.search).get(name) || "";
     },
     layOutPicture: layOutPicture,
+    recordKey(text) {
+      programKeys.push(text);
+    },
+    speed() {
+      return speed;
+    },
+    useSpeed: useSpeed,
+    settingsLine(name) {
+      return kSettingsKeys.includes(name) && name in settingsLines ? settingsLines[name] : null;
+    },
   };
 
   // The fixed interface for tests: add to it, never change it.
@@ -486,4 +638,6 @@
   if (keypad !== null && toggle !== null) attachKeypad(keypad, toggle);
   const textButton = document.getElementById("text-button");
   if (textPanel !== null && textButton !== null) attachTextPanel(textPanel, textButton);
+  const tools = document.getElementById("tools");
+  if (tools !== null) attachTools(tools);
 })();

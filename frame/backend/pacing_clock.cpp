@@ -13,11 +13,14 @@ constexpr std::int64_t kLongestPauseMicros = std::int64_t{365} * 24 * 3600 * 100
 // How far behind its clock the program may fall before the clock starts again from now.
 constexpr std::int64_t kCatchUpLimitMicros = 50000;
 
+double InRange(double speed) {
+  return speed >= kSlowestSpeed ? std::min(speed, kFastestSpeed) : kSlowestSpeed;
+}
+
 }  // namespace
 
 PacingClock::PacingClock(std::int64_t delayUnitMicros, double speed)
-    : delayUnitMicros_(delayUnitMicros),
-      speed_(speed >= kSlowestSpeed ? std::min(speed, kFastestSpeed) : kSlowestSpeed) {}
+    : delayUnitMicros_(delayUnitMicros), speed_(InRange(speed)) {}
 
 std::int64_t PacingClock::WholeUnits(std::int64_t units) const {
   return std::clamp<std::int64_t>(units, 0, kLongestPauseMicros / delayUnitMicros_);
@@ -39,6 +42,16 @@ std::int64_t PacingClock::Pause(std::int64_t micros, std::int64_t now) {
     Restart(now);
     programMicros_ = micros;
   }
+  return start_ + AtSpeed(programMicros_);
+}
+
+// The clock starts again at the point reached, with the program's time still to run.
+std::int64_t PacingClock::ChangeSpeed(double speed, std::int64_t now) {
+  const auto reached = std::clamp<std::int64_t>(
+      std::llround(static_cast<double>(now - start_) * speed_), 0, programMicros_);
+  start_ += AtSpeed(reached);
+  programMicros_ -= reached;
+  speed_ = InRange(speed);
   return start_ + AtSpeed(programMicros_);
 }
 

@@ -35,6 +35,14 @@ class PacingClock {
   // runs to.
   std::int64_t Pause(std::int64_t micros, std::int64_t now);
 
+  double Speed() const { return speed_; }
+
+  // Goes on at `speed` (taken into range as by the constructor) from `now`, or from the end of
+  // the pause under way when `now` is past it: the program's time already run stays where it
+  // is and only the rest runs at the new speed, so the run neither jumps ahead nor stalls.
+  // Returns the new deadline of the pause under way.
+  std::int64_t ChangeSpeed(double speed, std::int64_t now);
+
  private:
   // The backend's time that `programMicros` of the program's time take at this speed.
   std::int64_t AtSpeed(std::int64_t programMicros) const;

@@ -25,15 +25,24 @@ const kContentTypes = new Map([
   [".js", "text/javascript; charset=utf-8"],
   [".wasm", "application/wasm"],
   [".webmanifest", "application/manifest+json"],
+  [".json", "application/json"],
   [".svg", "image/svg+xml"],
   [".png", "image/png"],
 ]);
 
-// Serves the web build directory (site/ and checks/) on a free port of 127.0.0.1.
+// Serves the web build directory (site/ and checks/) on a free port of 127.0.0.1. A test may
+// put files of its own beside them (the server's `files`, by path: "/site/settings.json").
 function serve() {
   const root = path.resolve(webBuild);
+  const files = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    if (request.method === "GET" && files.has(name)) {
+      response.writeHead(200, { "Content-Type": kContentTypes.get(path.extname(name)),
+                                "Cache-Control": "no-store" });
+      response.end(files.get(name));
+      return;
+    }
     const file = path.join(root, path.normalize(name).replace(/^(\.\.[/\\])+/, ""));
     const type = kContentTypes.get(path.extname(file));
     if (request.method !== "GET" || !file.startsWith(root + path.sep) || type === undefined ||
@@ -49,6 +58,7 @@ function serve() {
     server.listen(0, "127.0.0.1", () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}`,
+        files: files,
         close: () => new Promise((done) => server.close(done)),
       });
     });
@@ -87,14 +97,16 @@ function keyPresses(notation) {
 
 // What the runner ends on for these keys: how it ended ("waiting", "menu", ...), its clock,
 // the screen as the page's picture bits, the text grid's 25 lines and the screen as text.
-function replayScreen(program, keys) {
+// `options` go to the runner as well.
+function replayScreen(program, keys, options = []) {
   const directory = fs.mkdtempSync(path.join(os.tmpdir(), "coursework-web-"));
   const pbm = path.join(directory, "screen.pbm");
   const text = path.join(directory, "screen.txt");
   const transcript = path.join(directory, "transcript.txt");
   try {
     const summary = childProcess.execFileSync(
-        replay, [program, "--keys", keys, "--pbm", pbm, "--text", text, "--transcript", transcript],
+        replay, [program, "--keys", keys, "--pbm", pbm, "--text", text, "--transcript", transcript,
+                 ...options],
         { encoding: "utf8" });
     const fields = /^ended: ([^;]+); units: (\d+); paced: (\d+)/.exec(summary);
     assert.ok(fields, summary);

@@ -28,9 +28,9 @@ after(async () => {
   await server.close();
 });
 
-async function scriptedState(directory, program, keys, budget = kBudgetMillis) {
+async function scriptedState(directory, program, keys, budget = kBudgetMillis, more = "") {
   const url = `${server.url}/${directory}/index.html?program=${program}` +
-              `&keys=${encodeURIComponent(keys)}`;
+              `&keys=${encodeURIComponent(keys)}${more}`;
   const { stdout } = await execFile(web.chromiumPath, [
     "--headless", "--no-sandbox", "--disable-gpu", `--virtual-time-budget=${budget}`,
     "--dump-dom", url], { maxBuffer: 16 * 1024 * 1024 });
@@ -93,5 +93,28 @@ for (const [program, keys] of kAnimations) {
     assertPaced(state, program);
     assert.strictEqual(web.pictureDifference(state.picture, expected.bits), "");
     assert.strictEqual(state.text, expected.transcript);
+  });
+}
+
+// At ?speed=X every pause lasts 1 / X of its length: the same delays, the same last screen, in
+// 1 / X of the time.
+const kSpeeds = [
+  ["solidify", " 3{enter}", 2],
+  ["fexal", " 5{enter}", 4],
+  ["fexal", " 5{enter}", 0.5],
+];
+
+for (const [program, keys, speed] of kSpeeds) {
+  test(`${program} after '${keys}' at ?speed=${speed}: its pauses last 1 / ${speed} as long`,
+       async () => {
+    const expected = web.replayScreen(program, keys);
+    const atPace = pausesMillis(expected.units, expected.paced) / speed;
+    const state = await scriptedState("site", program, keys, Math.round(1.2 * atPace) + 10000,
+                                      `&speed=${speed}`);
+    assert.deepStrictEqual([state.program, state.units, state.paced],
+                           [program, expected.units, expected.paced]);
+    assert.ok(Math.abs(state.millis - atPace) <= 0.005 * atPace + 2,
+              `the pauses took ${state.millis} ms for ${atPace} ms`);
+    assert.strictEqual(web.pictureDifference(state.picture, expected.bits), "");
   });
 }
