@@ -182,7 +182,40 @@ async function openProgram(page, server, program, directory = "site") {
   await waitForKeyWait(page);
 }
 
+// The web build served and Chromium started for the tests of one file, through node's test
+// runner's hooks: `before` serves and launches, `after` closes both, and `afterEach` fails a
+// test in which a page raised an error (an uncaught script error, the module stopping).
+// `session.newPage(options)` opens a page in a context of its own; `session.server.url` is
+// where the build is served; `session.ready` is settled once both are up.
+function browserSession() {
+  const { after, afterEach, before } = require("node:test");
+  let started;
+  const session = { server: null, browser: null, ready: new Promise((done) => (started = done)) };
+  let errors = [];
+  before(async () => {
+    session.server = await serve();
+    session.browser = await launch();
+    started();
+  });
+  after(async () => {
+    await session.browser.close();
+    await session.server.close();
+  });
+  afterEach(() => {
+    const raised = errors;
+    errors = [];
+    assert.deepStrictEqual(raised.map((error) => error.message), []);
+  });
+  session.newPage = async (options = {}) => {
+    const context = await session.browser.newContext(options);
+    const page = await context.newPage();
+    page.on("pageerror", (error) => errors.push(error));
+    return page;
+  };
+  return session;
+}
+
 module.exports = {
-  serve, launch, keyPresses, replayScreen, pictureDifference, pausesMillis, waitForKeyWait,
+  browserSession, serve, launch, keyPresses, replayScreen, pictureDifference, pausesMillis, waitForKeyWait,
   typeKeys, openProgram, webBuild, chromiumPath,
 };

@@ -4,35 +4,11 @@
 "use strict";
 
 const assert = require("node:assert");
-const { after, afterEach, before, describe, test } = require("node:test");
+const { describe, test } = require("node:test");
 const web = require("./browser.js");
 
-let server;
-let browser;
-let pageErrors = [];
-
-before(async () => {
-  server = await web.serve();
-  browser = await web.launch();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-afterEach(() => {
-  const errors = pageErrors;
-  pageErrors = [];
-  assert.deepStrictEqual(errors.map((error) => error.message), []);
-});
-
-async function newPage(options = {}) {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
-  page.on("pageerror", (error) => pageErrors.push(error));
-  return page;
-}
+const session = web.browserSession();
+const newPage = (options) => session.newPage(options);
 
 // The keypad's key for each of the runner's key presses.
 const kKeypadNames = new Map([["Escape", "Esc"]]);
@@ -103,7 +79,7 @@ describe("the keypad and the help line on each device", () => {
     test(`${device}: keypad ${shownAtFirst ? "shown" : "hidden"} at first, never over the picture`,
          async () => {
       const page = await newPage(options);
-      await web.openProgram(page, server, "menu");
+      await web.openProgram(page, session.server, "menu");
       let layout = await pageLayout(page);
       let helpStart = firstHelp;
       assert.strictEqual(layout.keys.every((key) => key.shown), shownAtFirst);
@@ -143,7 +119,7 @@ describe("the keypad and the help line on each device", () => {
   test("on a phone, keys tapped from the menu into lindor draw what the runner draws", async () => {
     const page = await newPage({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
                                  isMobile: true, hasTouch: true });
-    await page.goto(`${server.url}/site/index.html`);
+    await page.goto(`${session.server.url}/site/index.html`);
     await web.waitForKeyWait(page);
     await tapKeys(page, "1");
     assert.strictEqual(await page.evaluate(() => window.coursework.program()), "lindor");
@@ -165,7 +141,7 @@ describe("the keypad and the help line on each device", () => {
 
   test("clicked keys go the way of typed keys, and the keyboard keeps working", async () => {
     const page = await newPage({ viewport: { width: 1366, height: 768 } });
-    await web.openProgram(page, server, "keys", "checks");
+    await web.openProgram(page, session.server, "keys", "checks");
     await page.evaluate(() => {
       window.arrivedKeys = [];
     });
@@ -189,7 +165,7 @@ describe("the page itself", () => {
   test("one main landmark, the picture focused as an application with its label and a ring",
        async () => {
     const page = await newPage({ viewport: { width: 1366, height: 768 } });
-    await web.openProgram(page, server, "menu");
+    await web.openProgram(page, session.server, "menu");
     assert.strictEqual(await page.getByRole("main").count(), 1);
     const screen = page.getByRole("application", { name: "The screen of the program" });
     assert.strictEqual(await screen.count(), 1);
@@ -204,7 +180,7 @@ describe("the page itself", () => {
 
   test("at the menu the page says what its leaving keys do there", async () => {
     const page = await newPage();
-    await web.openProgram(page, server, "menu");
+    await web.openProgram(page, session.server, "menu");
     const note = page.getByText("The suite stays open in the page; close the tab to leave.");
     assert.ok(await note.isVisible());
     await web.typeKeys(page, "q");
@@ -229,10 +205,10 @@ describe("loading and failing", () => {
 
   for (const [failure, pattern, answer] of kFailures) {
     test(`${failure}: one sentence for the student within a second`, async () => {
-      const context = await browser.newContext({ serviceWorkers: "block" });
+      const context = await session.browser.newContext({ serviceWorkers: "block" });
       const page = await context.newPage();
       await page.route(pattern, answer);
-      await page.goto(`${server.url}/site/index.html`, { waitUntil: "commit" });
+      await page.goto(`${session.server.url}/site/index.html`, { waitUntil: "commit" });
       const start = Date.now();
       await page.getByText(kSentence).waitFor({ state: "visible", timeout: 1000 });
       assert.ok(Date.now() - start <= 1000);
@@ -244,20 +220,18 @@ describe("loading and failing", () => {
   }
 
   test("a browser without WebAssembly gets the same sentence", async () => {
-    const context = await browser.newContext({ serviceWorkers: "block" });
+    const context = await session.browser.newContext({ serviceWorkers: "block" });
     await context.addInitScript(() => {
       delete window.WebAssembly;
     });
     const page = await context.newPage();
-    await page.goto(`${server.url}/site/index.html`);
+    await page.goto(`${session.server.url}/site/index.html`);
     await page.getByText(kSentence).waitFor({ state: "visible", timeout: 1000 });
     await context.close();
   });
 
   test("a loading line until the first screen", async () => {
-    const context = await browser.newContext({ serviceWorkers: "block" });
-    const page = await context.newPage();
-    page.on("pageerror", (error) => pageErrors.push(error));
+    const page = await newPage({ serviceWorkers: "block" });
     let release;
     const held = new Promise((resolve) => {
       release = resolve;
@@ -266,20 +240,20 @@ describe("loading and failing", () => {
       await held;
       await route.continue();
     });
-    await page.goto(`${server.url}/site/index.html`, { waitUntil: "domcontentloaded" });
+    await page.goto(`${session.server.url}/site/index.html`, { waitUntil: "domcontentloaded" });
     assert.strictEqual(await page.textContent("#status"), "Loading the suite…");
     release();
     await web.waitForKeyWait(page);
     assert.strictEqual(await page.textContent("#status"), "");
     assert.strictEqual(await page.isVisible("#failure"), false);
-    await context.close();
+    await page.context().close();
   });
 });
 
 describe("offline after one visit", () => {
   test("a reload without the network shows the menu and runs lindor", async () => {
     const page = await newPage();
-    await page.goto(`${server.url}/site/index.html`);
+    await page.goto(`${session.server.url}/site/index.html`);
     await web.waitForKeyWait(page);
     const version = await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
@@ -287,7 +261,7 @@ describe("offline after one visit", () => {
     });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     // The build's files, in a cache named by the build.
-    const scope = `${server.url}/site/`;
+    const scope = `${session.server.url}/site/`;
     assert.deepStrictEqual(await page.evaluate(() => caches.keys()),
                            [`coursework ${scope} ${version}`]);
     await page.context().setOffline(true);
@@ -331,7 +305,7 @@ describe("a hidden page", () => {
     const keys = " 5{enter}";
     const expected = web.replayScreen("fexal", keys);
     const page = await newPage();
-    await web.openProgram(page, server, "fexal");
+    await web.openProgram(page, session.server, "fexal");
     await web.typeKeys(page, " 5");
     await page.keyboard.press("Enter");
     await new Promise((done) => setTimeout(done, 1500));

@@ -4,28 +4,16 @@
 "use strict";
 
 const assert = require("node:assert");
-const { after, before, test } = require("node:test");
+const { test } = require("node:test");
 const web = require("./browser.js");
 
-let server;
-let browser;
-
-before(async () => {
-  server = await web.serve();
-  browser = await web.launch();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const session = web.browserSession();
 
 test("the page's layout of the picture is the backends' for every drawable size", async () => {
-  const context = await browser.newContext();
-  const page = await context.newPage();
+  const page = await session.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  await web.openProgram(page, server, "layout", "checks");
+  await web.openProgram(page, session.server, "layout", "checks");
   const { count, wrong } = await page.evaluate(() => {
     const differ = [];
     for (const { drawable, layout } of window.nativeLayouts) {
@@ -37,5 +25,5 @@ test("the page's layout of the picture is the backends' for every drawable size"
   assert.strictEqual(count, 572 * 219);
   assert.deepStrictEqual(wrong, []);
   assert.deepStrictEqual(errors, []);
-  await context.close();
+  await page.context().close();
 });

@@ -8,34 +8,14 @@ const assert = require("node:assert");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const { after, afterEach, before, describe, test } = require("node:test");
+const { after, describe, test } = require("node:test");
 const web = require("./browser.js");
 
-let server;
-let browser;
-let pageErrors = [];
-
-before(async () => {
-  server = await web.serve();
-  browser = await web.launch();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-afterEach(() => {
-  const errors = pageErrors;
-  pageErrors = [];
-  assert.deepStrictEqual(errors.map((error) => error.message), []);
-});
+const session = web.browserSession();
 
 // A page of a context of its own; `said` collects the page's own console lines.
 async function newPage(options = {}) {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
-  page.on("pageerror", (error) => pageErrors.push(error));
+  const page = await session.newPage(options);
   page.said = [];
   page.on("console", (message) => {
     if (message.text().startsWith("coursework:")) page.said.push(message.text());
@@ -72,7 +52,7 @@ describe("the speed of a run", () => {
     ];
     for (const [speed, pressed, lines] of cases) {
       page.said = [];
-      await page.goto(`${server.url}/site/index.html?program=menu&speed=${speed}`);
+      await page.goto(`${session.server.url}/site/index.html?program=menu&speed=${speed}`);
       await web.waitForKeyWait(page);
       assert.deepStrictEqual(await pressedSpeeds(page), pressed, speed);
       assert.strictEqual(page.said.length, lines, `${speed}: ${page.said}`);
@@ -104,7 +84,7 @@ describe("the speed of a run", () => {
       const total = web.pausesMillis(expected.units, expected.paced);
       const page = await newPage();
       const cdp = await page.context().newCDPSession(page);
-      await page.goto(`${server.url}/site/index.html?program=${program}&speed=${first}`);
+      await page.goto(`${session.server.url}/site/index.html?program=${program}&speed=${first}`);
       const presses = web.keyPresses(keys);
       for (const press of presses.slice(0, -1)) {
         await web.waitForKeyWait(page);
@@ -154,11 +134,11 @@ describe("a link to this screen", () => {
 
   test("lindor's phase analysis, and a link made on a page opened from a link", async () => {
     const page = await newPage(kClipboard);
-    await web.openProgram(page, server, "lindor");
+    await web.openProgram(page, session.server, "lindor");
     const keys = " b{enter}1{enter}1250{enter}50{enter}";
     await web.typeKeys(page, keys);
     const link = await copiedLink(page, false);
-    assert.strictEqual(link, `${server.url}/site/index.html?program=lindor&keys=` +
+    assert.strictEqual(link, `${session.server.url}/site/index.html?program=lindor&keys=` +
                              encodeURIComponent(keys));
     const copy = await opened(link);
     assert.strictEqual(web.pictureDifference(await picture(copy), await picture(page)), "");
@@ -176,7 +156,7 @@ describe("a link to this screen", () => {
 
   test("named keys, the brace and a program started from the menu", async () => {
     const page = await newPage(kClipboard);
-    await page.goto(`${server.url}/site/index.html`);
+    await page.goto(`${session.server.url}/site/index.html`);
     await web.typeKeys(page, "x1");
     assert.strictEqual(await page.evaluate(() => window.coursework.program()), "lindor");
     const keys = " h{enter}1{enter}1{lbrace}2{backspace}";
@@ -194,7 +174,7 @@ describe("a link to this screen", () => {
   test("an animation, held with F1 on the way, played again at the link's pace or skipped",
        async () => {
     const page = await newPage(kClipboard);
-    await page.goto(`${server.url}/site/index.html?program=fexal&speed=8`);
+    await page.goto(`${session.server.url}/site/index.html?program=fexal&speed=8`);
     await web.typeKeys(page, " 5");
     await page.keyboard.press("Enter");
     await new Promise((done) => setTimeout(done, 300));
@@ -233,7 +213,7 @@ describe("a link to this screen", () => {
     await page.addInitScript(() => {
       navigator.clipboard.writeText = () => Promise.reject(new Error("not allowed"));
     });
-    await web.openProgram(page, server, "eutectic");
+    await web.openProgram(page, session.server, "eutectic");
     const keys = " b{enter}2{enter}700{enter}";
     await web.typeKeys(page, keys);
     const field = page.getByRole("textbox", { name: "Link to this screen" });
@@ -256,7 +236,7 @@ describe("a link to this screen", () => {
 
 test("on paper the picture is dark on white, alone, at the window's proportions", async () => {
   const page = await newPage({ viewport: { width: 1000, height: 700 } });
-  await web.openProgram(page, server, "lindor");
+  await web.openProgram(page, session.server, "lindor");
   await web.typeKeys(page, " b{enter}1{enter}1250{enter}50{enter}e{enter}");
   await page.getByRole("button", { name: "Keypad" }).click();
   await page.emulateMedia({ media: "print" });
@@ -327,10 +307,10 @@ describe("the title lines from settings.json beside the page", () => {
 
   for (const [what, text, lines, said] of kCases) {
     test(what, async () => {
-      if (text === null) server.files.delete("/site/settings.json");
-      else server.files.set("/site/settings.json", text);
+      if (text === null) session.server.files.delete("/site/settings.json");
+      else session.server.files.set("/site/settings.json", text);
       const page = await newPage();
-      await web.openProgram(page, server, "lindor");
+      await web.openProgram(page, session.server, "lindor");
       const expected = lines === null ? builtIn : titleWith(lines);
       if (lines !== null) assert.notStrictEqual(web.pictureDifference(expected, builtIn), "");
       assert.strictEqual(web.pictureDifference(await picture(page), expected), "");
@@ -341,9 +321,9 @@ describe("the title lines from settings.json beside the page", () => {
   }
 
   test("kept for a visit without the network", async () => {
-    server.files.set("/site/settings.json", JSON.stringify(kLines));
+    session.server.files.set("/site/settings.json", JSON.stringify(kLines));
     const page = await newPage();
-    await page.goto(`${server.url}/site/index.html?program=lindor`);
+    await page.goto(`${session.server.url}/site/index.html?program=lindor`);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     // The first visit's page came before its worker; the next one goes through it.
@@ -354,6 +334,6 @@ describe("the title lines from settings.json beside the page", () => {
     await web.waitForKeyWait(page);
     assert.strictEqual(web.pictureDifference(await picture(page), titleWith(kLines)), "");
     await page.context().close();
-    server.files.delete("/site/settings.json");
+    session.server.files.delete("/site/settings.json");
   });
 });

@@ -5,37 +5,11 @@
 "use strict";
 
 const assert = require("node:assert");
-const { after, afterEach, before, describe, test } = require("node:test");
+const { before, describe, test } = require("node:test");
 const web = require("./browser.js");
 
-let server;
-let browser;
-// Errors a page raised (an uncaught script error, the module stopping), for the test they
-// happened in.
-let pageErrors = [];
-
-before(async () => {
-  server = await web.serve();
-  browser = await web.launch();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-afterEach(() => {
-  const errors = pageErrors;
-  pageErrors = [];
-  assert.deepStrictEqual(errors.map((error) => error.message), []);
-});
-
-async function newPage(options = {}) {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
-  page.on("pageerror", (error) => pageErrors.push(error));
-  return page;
-}
+const session = web.browserSession();
+const newPage = (options) => session.newPage(options);
 
 // Scripted runs whose screens are fixed by their keys: the menu, every program's first screens,
 // the views of lindor and eutectic, answers being typed, and wrong answers asked again.
@@ -79,7 +53,7 @@ describe("the canvas shows what the headless runner draws", () => {
   for (const [program, keys] of kScreenRuns) {
     test(`${program} after '${keys}'`, async () => {
       const expected = web.replayScreen(program, keys);
-      await web.openProgram(page, server, program);
+      await web.openProgram(page, session.server, program);
       await web.typeKeys(page, keys);
       // A run that leaves its program ends where the page goes on with the next one; leaving
       // the suite itself brings its menu back.
@@ -102,7 +76,7 @@ describe("keys reach the program as it knows them", () => {
   let page;
   before(async () => {
     page = await newPage();
-    await web.openProgram(page, server, "keys", "checks");
+    await web.openProgram(page, session.server, "keys", "checks");
     await page.evaluate(() => {
       window.keyEdges = [];
       window.addEventListener("keydown", (event) => {
@@ -201,7 +175,7 @@ describe("the suite comes back to its menu", () => {
   const menuScreen = web.replayScreen("menu", "").bits;
   before(async () => {
     page = await newPage();
-    await page.goto(`${server.url}/site/index.html`);
+    await page.goto(`${session.server.url}/site/index.html`);
     await web.waitForKeyWait(page);
   });
 
@@ -221,14 +195,14 @@ describe("the suite comes back to its menu", () => {
                   ["solidify", "{f10}"], ["lindor", " b{enter}12{f10}"],
                   ["lindor", " b{enter}1{enter}{f10}"], ["eutectic", " b{enter}1{enter}8{f10}"]];
     for (const [program, keys] of runs) {
-      await page.goto(`${server.url}/site/index.html?program=${program}`);
+      await page.goto(`${session.server.url}/site/index.html?program=${program}`);
       await web.typeKeys(page, keys);
       await expectMenu();
     }
   });
 
   test("quitting a program brings the menu back, and the menu starts programs", async () => {
-    await page.goto(`${server.url}/site/index.html?program=lindor`);
+    await page.goto(`${session.server.url}/site/index.html?program=lindor`);
     await web.typeKeys(page, " q{enter}");
     await expectMenu();
     await web.typeKeys(page, "1");
@@ -238,7 +212,7 @@ describe("the suite comes back to its menu", () => {
   });
 
   test("leaving the suite at its menu shows the menu again", async () => {
-    await page.goto(`${server.url}/site/index.html`);
+    await page.goto(`${session.server.url}/site/index.html`);
     for (const keys of ["q", "{esc}", "Q"]) {
       await web.typeKeys(page, keys);
       await expectMenu();
@@ -261,7 +235,7 @@ describe("keys in the middle of an animation", () => {
   }
 
   async function startAnimation(program, choice) {
-    await web.openProgram(page, server, program);
+    await web.openProgram(page, session.server, program);
     await web.typeKeys(page, " ");
     await page.keyboard.press(choice);
     await page.keyboard.press("Enter");
@@ -316,7 +290,7 @@ describe("keys in the middle of an animation", () => {
 test("an F1 that pauses nothing says nothing", async () => {
   const page = await newPage();
   for (const [program, keys] of [["lindor", " b{enter}"], ["menu", ""]]) {
-    await web.openProgram(page, server, program);
+    await web.openProgram(page, session.server, program);
     await web.typeKeys(page, `${keys}{f1}`);
     assert.strictEqual(await page.evaluate(() => document.getElementById("status").textContent),
                        "", program);
@@ -361,7 +335,7 @@ describe("the picture on the device's pixels", () => {
     test(`the drawing buffer, the layout and every pixel at device ratio ${ratio}`, async () => {
       const page = await newPage({ viewport: { width: 800, height: 600 },
                                    deviceScaleFactor: ratio });
-      await web.openProgram(page, server, "lindor");
+      await web.openProgram(page, session.server, "lindor");
       await web.typeKeys(page, " b{enter}1{enter}1250{enter}50{enter}e{enter}");
       assert.deepStrictEqual(await shownPicture(page, ratio), {
         width: 1280, height: 880, wrong: [],
@@ -372,7 +346,7 @@ describe("the picture on the device's pixels", () => {
 
   test("the answer cursor lies over the picture: the two bottom rows of its cell", async () => {
     const page = await newPage({ viewport: { width: 800, height: 600 } });
-    await web.openProgram(page, server, "lindor");
+    await web.openProgram(page, session.server, "lindor");
     await web.typeKeys(page, " b{enter}1{enter}12");
     const { wrong } = await shownPicture(page, 1);
     assert.strictEqual(wrong.length, 16, JSON.stringify(wrong));

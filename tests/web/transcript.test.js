@@ -5,30 +5,15 @@
 "use strict";
 
 const assert = require("node:assert");
-const { after, afterEach, before, describe, test } = require("node:test");
+const { before, describe, test } = require("node:test");
 const web = require("./browser.js");
 
-let server;
-let browser;
+const session = web.browserSession();
 let page;
-let pageErrors = [];
 
 before(async () => {
-  server = await web.serve();
-  browser = await web.launch();
-  page = await browser.newPage();
-  page.on("pageerror", (error) => pageErrors.push(error));
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-afterEach(() => {
-  const errors = pageErrors;
-  pageErrors = [];
-  assert.deepStrictEqual(errors.map((error) => error.message), []);
+  await session.ready;
+  page = await session.newPage();
 });
 
 const kLindorAnalysis = " b{enter}1{enter}1250{enter}50{enter}1100{enter}20{enter}900{enter}60{enter}";
@@ -56,7 +41,7 @@ describe("coursework.transcript() is the runner's transcript", () => {
     test(`${program} after '${keys}'`, async () => {
       const expected = web.replayScreen(program, keys);
       assert.strictEqual(expected.ending, "waiting");
-      await web.openProgram(page, server, program);
+      await web.openProgram(page, session.server, program);
       await web.typeKeys(page, keys);
       assert.strictEqual(await page.evaluate(() => window.coursework.transcript()),
                          expected.transcript);
@@ -71,7 +56,7 @@ function said() {
 describe("the live region", () => {
   test("after a phase analysis it says the last point's phase, composition and amount",
        async () => {
-    await web.openProgram(page, server, "lindor");
+    await web.openProgram(page, session.server, "lindor");
     await web.typeKeys(page, kLindorAnalysis);
     assert.strictEqual(await page.evaluate(() => document.getElementById("said").ariaLive),
                        "polite");
@@ -84,7 +69,7 @@ describe("the live region", () => {
 
   test("an answer's typed characters are said, and a key that brings nothing new leaves the " +
        "last words", async () => {
-    await web.openProgram(page, server, "lindor");
+    await web.openProgram(page, session.server, "lindor");
     // The answer stands on its own row above the question.
     await web.typeKeys(page, " b{enter}1{enter}12");
     assert.strictEqual(await said(), "12");
@@ -94,7 +79,7 @@ describe("the live region", () => {
   });
 
   test("a new screen is said whole", async () => {
-    await web.openProgram(page, server, "menu");
+    await web.openProgram(page, session.server, "menu");
     const expected = web.replayScreen("menu", "");
     assert.strictEqual(await said(), expected.transcript.split("\n").filter((l) => l).join("\n"));
   });
@@ -102,7 +87,7 @@ describe("the live region", () => {
 
 describe("the panel with the text of the screen", () => {
   test("its button shows and hides the whole text, which follows the program", async () => {
-    await web.openProgram(page, server, "lindor");
+    await web.openProgram(page, session.server, "lindor");
     const button = page.getByRole("button", { name: "Text of the screen" });
     const panel = page.getByRole("region", { name: "Text of the screen" });
     assert.strictEqual(await button.getAttribute("aria-expanded"), "false");
@@ -133,12 +118,12 @@ test("the picture's label names the program, and the menu as the suite's", async
   for (const [program, name] of [["menu", "The suite's menu, the screen of the program"],
                                  ["lindor", "lindor, the screen of the program"],
                                  ["solidify", "solidify, the screen of the program"]]) {
-    await web.openProgram(page, server, program);
+    await web.openProgram(page, session.server, program);
     const screen = page.getByRole("application", { name: name, exact: true });
     assert.strictEqual(await screen.count(), 1, program);
   }
   // A program started from the menu is named as well.
-  await web.openProgram(page, server, "menu");
+  await web.openProgram(page, session.server, "menu");
   await web.typeKeys(page, "2");
   assert.strictEqual(await page.getByRole("application",
                                           { name: "eutectic, the screen of the program",
