@@ -84,3 +84,29 @@ function(coursework_program_library program)
   target_link_libraries(${program}_lib PUBLIC frame program_registry)
   coursework_warnings(${program}_lib)
 endfunction()
+
+# The frame: what the programs call (frame/) and what only a backend uses (frame/backend/),
+# with the deployment's settings compiled in.
+function(coursework_frame_library)
+  file(GLOB sources CONFIGURE_DEPENDS ${COURSEWORK_ROOT}/frame/*.cpp
+       ${COURSEWORK_ROOT}/frame/backend/*.cpp)
+  add_library(frame STATIC ${sources})
+  target_include_directories(frame PUBLIC ${COURSEWORK_ROOT} ${COURSEWORK_ROOT}/frame)
+  target_compile_definitions(frame PRIVATE
+    FRAME_PRESENTER_LINE="${PRESENTER_LINE}"
+    FRAME_INSTITUTION_LINE="${INSTITUTION_LINE}"
+    FRAME_AUTHORS_LINE="${AUTHORS_LINE}"
+    FRAME_DELAY_UNIT_US=${DELAY_UNIT_US})
+  coursework_warnings(frame)
+endfunction()
+
+# The library of each program of the list and of the menu; `libraries` names them all.
+function(coursework_program_libraries libraries)
+  set(names)
+  foreach(program ${COURSEWORK_PROGRAMS} menu)
+    coursework_program_library(${program})
+    list(APPEND names ${program}_lib)
+  endforeach()
+  set(${libraries} ${names} PARENT_SCOPE)
+endfunction()
+
