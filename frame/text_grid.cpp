@@ -84,7 +84,7 @@ char TextGrid::Character(int row, int column) const {
   return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
-std::uint32_t TextGrid::PrintedAt(int row, int column) const {
+std::uint64_t TextGrid::PrintedAt(int row, int column) const {
   return InGrid(row, column) ? StampOf(row, column).printedAt : 0;
 }
 

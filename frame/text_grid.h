@@ -43,11 +43,11 @@ class TextGrid {
 
   // Cells printed so far (blanks and erasures included) and times the grid has scrolled: the
   // stamps that tell lettering drawn before a print or a scroll from lettering drawn after.
-  std::uint32_t Prints() const { return prints_; }
+  std::uint64_t Prints() const { return prints_; }
   std::uint32_t Scrolls() const { return scrolls_; }
   // The `Prints()` count just after the cell was last printed; 0 for one not printed since the
   // grid was reset.
-  std::uint32_t PrintedAt(int row, int column) const;
+  std::uint64_t PrintedAt(int row, int column) const;
   // A drawing has covered the cell (its middle lies under a block or an erasure) since it
   // was printed.
   void CoverCell(int row, int column);
@@ -55,7 +55,7 @@ class TextGrid {
 
  private:
   struct CellStamp {
-    std::uint32_t printedAt = 0;
+    std::uint64_t printedAt = 0;
     bool covered = false;
   };
 
@@ -69,7 +69,7 @@ class TextGrid {
   std::array<std::array<char, kTextColumns>, kTextRows> cells_ = BlankCells();
   // When each cell was printed and whether it has been covered since.
   std::array<std::array<CellStamp, kTextColumns>, kTextRows> stamps_{};
-  std::uint32_t prints_ = 0;
+  std::uint64_t prints_ = 0;
   std::uint32_t scrolls_ = 0;
   int row_ = 1;
   int column_ = 1;

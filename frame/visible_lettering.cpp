@@ -20,7 +20,8 @@ bool VisibleLettering::StillShown(const Entry& entry, const TextGrid& text) {
   const std::int64_t middleY = cell.MiddleY() - Rise(entry, text);
   if (middleY < 0) return false;  // scrolled off the top
   const std::int64_t row = middleY / kCellSize + 1;
-  const std::int64_t column = cell.MiddleX() / kCellSize + 1;
+  // Left of the screen is left of the first column: no text printed there covers it.
+  const std::int64_t column = cell.MiddleX() < 0 ? 0 : cell.MiddleX() / kCellSize + 1;
   if (row > kTextRows || column < 1 || column > kTextColumns) return true;
   return text.PrintedAt(static_cast<int>(row), static_cast<int>(column)) <= entry.printsBefore;
 }

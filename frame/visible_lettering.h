@@ -30,7 +30,7 @@ class VisibleLettering {
  private:
   struct Entry {
     PlacedGlyph glyph;               // where it was drawn
-    std::uint32_t printsBefore = 0;  // the text grid's stamps when it was drawn
+    std::uint64_t printsBefore = 0;  // the text grid's stamps when it was drawn
     std::uint32_t scrollsBefore = 0;
   };
 

@@ -103,12 +103,24 @@ struct UsageError {
   std::string message;
 };
 
+// What a path or a value looks like quoted in a message: on one line, and not too long.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongestQuote = 200;
+  std::string quoted(1, '\'');
+  quoted += frame::EchoedText(text, kLongestQuote);
+  quoted += '\'';
+  return quoted;
+}
+
+// What the student typed on the command line, on one line in a message.
+std::string Echoed(std::string_view text) { return frame::EchoedText(text, 200); }
+
 std::int64_t ParseCount(std::string_view option, std::string_view value, std::int64_t least) {
   std::int64_t number = 0;
   const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (failure != std::errc() || end != value.data() + value.size() || number < least) {
     throw UsageError{std::string(option) + " needs a whole number of at least " +
-                     std::to_string(least) + ", not '" + std::string(value) + "'"};
+                     std::to_string(least) + ", not " + Quoted(value)};
   }
   return number;
 }
@@ -126,8 +138,8 @@ replay::Zoom ParseZoom(std::string_view value) {
 double ParseSpeedOption(std::string_view value) {
   const std::optional<double> speed = frame::ParseSpeed(value);
   if (!speed) {
-    throw UsageError{"--speed needs " + std::string(frame::kSpeedRule) + ", not '" +
-                     std::string(value) + "'"};
+    throw UsageError{"--speed needs " + std::string(frame::kSpeedRule) + ", not " +
+                     Quoted(value)};
   }
   return *speed;
 }
@@ -140,14 +152,6 @@ frame::CreditLines ReadSettingsOption(const std::string& path) {
   return std::move(settings.lines);
 }
 
-// What a path or a value looks like quoted in a message: on one line, and not too long.
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongestQuote = 200;
-  std::string quoted(1, '\'');
-  quoted += frame::EchoedText(text, kLongestQuote);
-  quoted += '\'';
-  return quoted;
-}
 
 // The most a run takes of keys, --keys and --keys-file together, line ends included: far more
 // than a whole course of lessons types, and a bound on what a script can cost. A keys file is
@@ -197,7 +201,7 @@ Options ParseOptions(int argc, char** argv) {
   Options options;
   const std::optional<replay::ProgramBody> program = replay::ProgramBodyNamed(argv[1]);
   if (!program) {
-    throw UsageError{"unknown program '" + std::string(argv[1]) + "' (" +
+    throw UsageError{"unknown program " + Quoted(argv[1]) + " (" +
                      suite::ProgramNamesOr("menu") + ")"};
   }
   options.program = *program;
@@ -207,7 +211,7 @@ Options ParseOptions(int argc, char** argv) {
       options.look.ink = replay::Ink::blackOnWhite;
       continue;
     }
-    if (i + 1 >= argc) throw UsageError{"option " + std::string(option) + " needs a value"};
+    if (i + 1 >= argc) throw UsageError{"option " + Echoed(option) + " needs a value"};
     const std::string value = argv[++i];
     if (option == "--keys") AddKeys(value, options);
     else if (option == "--keys-file") ReadKeysFile(value, options);
@@ -223,7 +227,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--every") options.every = ParseCount(option, value, 1);
     else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
     else if (option == "--settings") options.credits = ReadSettingsOption(value);
-    else throw UsageError{"unknown option " + std::string(option)};
+    else throw UsageError{"unknown option " + Echoed(option)};
   }
   return options;
 }
@@ -242,7 +246,7 @@ std::string_view InformationAsked(int argc, char** argv) {
 // Writes one output file whole, or says in one line on stderr why it could not.
 bool WriteOutput(const std::string& path, const replay::FileFiller& fill) {
   const std::optional<std::string> failure = replay::WriteWholeFile(path, fill);
-  if (failure) std::cerr << "replay: cannot write '" << path << "': " << *failure << '\n';
+  if (failure) std::cerr << "replay: cannot write " << Quoted(path) << ": " << *failure << '\n';
   return !failure;
 }
 
@@ -284,7 +288,8 @@ struct GifRecording {
 bool WriteGif(const std::string& path, GifRecording& recording, const frame::Raster& last) {
   recording.timeline.Finish(last);
   if (!recording.gif.Finish()) {
-    std::cerr << "replay: cannot write '" << path << "': the animation could not be encoded\n";
+    std::cerr << "replay: cannot write " << Quoted(path)
+              << ": the animation could not be encoded\n";
     return false;
   }
   const std::vector<unsigned char>& bytes = recording.gif.Bytes();

@@ -48,7 +48,13 @@ mode_t PermissionsFor(const struct stat* replaced) {
 std::optional<std::string> WriteWholeFile(const std::string& path, const FileFiller& fill) {
   struct stat existing {};
   const bool exists = lstat(path.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, fill);
+  // A device, a pipe or a link is written as it is: renaming over it would replace it. A file
+  // with other names (hard links) keeps them only when written in place.
+  if (exists && (!S_ISREG(existing.st_mode) || existing.st_nlink > 1)) {
+    return WriteInPlace(path, fill);
+  }
+  // A file its owner made read-only stays as it is, as it would for a write in place.
+  if (exists && access(path.c_str(), W_OK) != 0) return ReasonOf(errno);
 
   const std::filesystem::path target(path);
   if (!target.has_filename()) return ReasonOf(EISDIR);
@@ -56,6 +62,11 @@ std::optional<std::string> WriteWholeFile(const std::string& path, const FileFil
   hiddenName.append(target.filename().string()).append(".partial-XXXXXX");
   std::string hidden = (target.parent_path() / hiddenName).string();
   const int descriptor = mkstemp(hidden.data());
+  // Where no hidden file can stand beside it (a folder the user may not add to, a name too
+  // long for the hidden one), the file is written in place.
+  if (descriptor < 0 && (errno == ENAMETOOLONG || (errno == EACCES && exists))) {
+    return WriteInPlace(path, fill);
+  }
   if (descriptor < 0) return ReasonOf(errno);
   std::optional<std::string> failure;
   if (fchmod(descriptor, PermissionsFor(exists ? &existing : nullptr)) != 0) {

@@ -97,4 +97,9 @@ echo old >kept.pbm && chmod 604 kept.pbm
 [ "$(stat -c %a kept.pbm)" = 604 ] || fail "a replaced file has mode $(stat -c %a kept.pbm)"
 cmp -s new.pbm kept.pbm || fail "the replaced file is not the new picture"
 [ "$(ls -A | tr '\n' ' ')" = "kept.pbm new.pbm " ] || fail "left $(ls -A)"
+
+# A file with a second name is written in place, so that both names give the new picture.
+echo old >linked.pbm && ln linked.pbm other-name.pbm
+"$replay" lindor --pbm linked.pbm >/dev/null
+cmp -s new.pbm other-name.pbm || fail "the file's other name still holds the old picture"
 echo "PASS"

@@ -243,6 +243,11 @@ TEST_F(ReplayCommand, MessagesEchoKeysAndPathsEscaped) {
   for (const Case& c : std::vector<Case>{
            {"lindor --keys '{ab\ncd}'", "replay: unknown key name {ab\\ncd}\n"},
            {"lindor --keys-file '/no\tsuch\n'", "replay: cannot read keys file '/no\\tsuch\\n'\n"},
+           {"'lin\ndor'", "replay: unknown program 'lin\\ndor' (lindor, eutectic, fexal, solidify or "
+                          "menu)\n"},
+           {"lindor --every '1\n2'", "replay: --every needs a whole number of at least 1, not "
+                                     "'1\\n2'\n"},
+           {"lindor '--fro\nb' 1", "replay: unknown option --fro\\nb\n"},
        }) {
     std::string output;
     EXPECT_EQ(Run(c.arguments, &output), 2) << c.arguments;

@@ -51,7 +51,8 @@ EM_JS(void, coursework_show_text, (const char* text, int length), {
 // A typed-ahead key goes to the program: the page keeps it with the keys typed since the
 // program started.
 EM_JS(void, coursework_record_key, (const char* key, int length), {
-  courseworkPage.recordKey(UTF8ToString(key, length));
+  // Byte for byte: a special key's text starts with a zero byte, where a C string would end.
+  courseworkPage.recordKey(String.fromCharCode.apply(null, HEAPU8.subarray(key, key + length)));
 });
 
 // The speed the page's control sets.
@@ -104,6 +105,9 @@ CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart, dou
 std::int64_t CanvasDisplay::NowMicros() { return MicrosOf(ProgramNow()); }
 
 void CanvasDisplay::ProgramStarted(std::string_view name) {
+  // The program before may have left from inside F1's pause (F10), past the pause's own end.
+  Keys().ForgetDelivery();
+  coursework_show_paused(false);
   coursework_program_started(name.data(), static_cast<int>(name.size()));
   coursework_show_cursor(0, 0);
   RestartProgramClock();

@@ -353,6 +353,8 @@
   // that only hands back the document (chromium --dump-dom).
   const scripted = new URLSearchParams(window.location.search).has("keys");
   let firstWait = true;
+  // F1 holds the program: the status line says so.
+  let paused = false;
 
   function waitingStarted() {
     if (firstWait) {
@@ -376,9 +378,9 @@
   }
   Module.onAbort = fail;
   // A WebAssembly file that cannot be fetched at all ends in a promise nobody handles, not in
-  // the module's abort.
+  // the module's abort; so does a fault of the running program, whose work goes on from the
+  // promises its waits resolve.
   window.addEventListener("unhandledrejection", (event) => {
-    if (!loading) return;
     event.preventDefault();
     fail(event.reason);
   });
@@ -444,7 +446,9 @@
       field.hidden = true;
       say("Link copied");
       setTimeout(() => {
-        if (document.getElementById("status").textContent === "Link copied") say("");
+        if (document.getElementById("status").textContent === "Link copied") {
+          say(paused ? "Paused" : "");
+        }
       }, 3000);
     } catch (error) {
       field.value = address;
@@ -567,7 +571,8 @@
     },
     heldMillis: heldMillis,
     // F1 holds the program until the next key; the page says so beside the picture.
-    showPaused(paused) {
+    showPaused(now) {
+      paused = now;
       say(paused ? "Paused" : "");
     },
     showText: showText,

@@ -42,6 +42,10 @@ class TypedKeys {
   // F1 is being handed on: a program that pauses on it is waiting inside for the next key.
   bool DeliveringF1() const { return deliveringF1_; }
 
+  // A program left while its keys were handed on (F10 during F1's pause): the next program
+  // starts with none being handed on, whether or not the way out ran the program's cleanups.
+  void ForgetDelivery() { deliveringF1_ = false; }
+
   // F1 or F10 is waiting: a long pause should end so that its handler runs at once.
   bool HoldsTrapKey() const {
     return std::any_of(keys_.begin(), keys_.end(),

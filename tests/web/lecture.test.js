@@ -171,6 +171,16 @@ describe("a link to this screen", () => {
     await copy.context().close();
   });
 
+  test("keys typed ahead that are no characters (F-keys, arrows) stay in the link", async () => {
+    const keys = " e{enter}{up}{f2}1{enter}";
+    const page = await newPage(kClipboard);
+    await page.goto(`${session.server.url}/site/index.html?program=lindor&keys=` +
+                    encodeURIComponent(keys));
+    await web.waitForKeyWait(page);
+    assert.strictEqual(new URL(await copiedLink(page, false)).searchParams.get("keys"), keys);
+    await page.context().close();
+  });
+
   test("an animation, held with F1 on the way, played again at the link's pace or skipped",
        async () => {
     const page = await newPage(kClipboard);

@@ -276,6 +276,24 @@ describe("keys in the middle of an animation", () => {
       assert.strictEqual(await page.evaluate(() => window.coursework.waitingForKey()), false);
     });
 
+    test(`F10 during F1's pause in ${program} leaves for the menu, where nothing says "Paused"`,
+         async () => {
+      await startAnimation(program, choice);
+      await page.keyboard.press("F1");
+      await web.waitForKeyWait(page, 2000);
+      await page.keyboard.press("F10");
+      await web.waitForKeyWait(page, 2000);
+      assert.strictEqual(await page.evaluate(() => window.coursework.program()), "menu");
+      const status = () => page.evaluate(() => document.getElementById("status").textContent);
+      assert.strictEqual(await status(), "");
+      // Nor at the waits of the program started next.
+      await page.keyboard.press("1");
+      await web.waitForKeyWait(page, 2000);
+      assert.strictEqual(await status(), "");
+      await page.keyboard.press("F10");
+      await web.waitForKeyWait(page, 2000);
+    });
+
     test(`F10 leaves ${program}'s animation for the menu`, async () => {
       await startAnimation(program, choice);
       await page.keyboard.press("F10");
