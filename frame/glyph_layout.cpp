@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "stroke_font.h"
+#include "stroke_walk.h"
 
 namespace frame {
 namespace {
@@ -14,63 +15,16 @@ struct Pen {
   std::int64_t y = 0;
 };
 
-struct Direction {
-  int dx = 0;
-  int dy = 0;
-};
-
-// The directions of the stroke commands, as the raster draws them.
-std::optional<Direction> DirectionOf(char command) {
-  switch (command) {
-    case 'U': return Direction{0, -1};
-    case 'D': return Direction{0, 1};
-    case 'L': return Direction{-1, 0};
-    case 'R': return Direction{1, 0};
-    case 'E': return Direction{1, -1};
-    case 'F': return Direction{1, 1};
-    case 'G': return Direction{-1, 1};
-    case 'H': return Direction{-1, -1};
-    default: return std::nullopt;
-  }
-}
-
 PixelBox PointBox(std::int64_t x, std::int64_t y) { return {x, y, x, y}; }
 
 // Follows one stroke command from `at` in `strokes`, moving the pen and widening `ink` by the
 // line it draws; returns where the next command starts. The grammar is the raster's.
 std::size_t FollowCommand(std::string_view strokes, std::size_t at, Pen& pen, PixelBox& ink) {
-  const auto skipBlanks = [&] {
-    while (at < strokes.size() && strokes[at] == ' ') ++at;
-  };
-  bool draw = true;
-  bool comeBack = false;
-  skipBlanks();
-  if (at < strokes.size() && strokes[at] == 'B') {
-    draw = false;
-    ++at;
-    skipBlanks();
+  std::optional<PenMove> move;
+  at = ReadStrokeCommand(strokes, at, pen.x, pen.y, move);
+  if (move && move->draws) {
+    ink = ink.Joined(PointBox(move->fromX, move->fromY)).Joined(PointBox(move->toX, move->toY));
   }
-  if (at < strokes.size() && strokes[at] == 'N') {
-    comeBack = true;
-    ++at;
-    skipBlanks();
-  }
-  if (at >= strokes.size()) return at;
-  const std::optional<Direction> direction = DirectionOf(strokes[at++]);
-  skipBlanks();
-  std::int64_t count = 1;
-  if (at < strokes.size() && strokes[at] >= '0' && strokes[at] <= '9') {
-    count = 0;
-    while (at < strokes.size() && strokes[at] >= '0' && strokes[at] <= '9') {
-      count = std::min<std::int64_t>(count * 10 + (strokes[at] - '0'), 1 << 28);
-      ++at;
-      skipBlanks();
-    }
-  }
-  if (!direction) return at;
-  const Pen to{pen.x + direction->dx * count, pen.y + direction->dy * count};
-  if (draw) ink = ink.Joined(PointBox(pen.x, pen.y)).Joined(PointBox(to.x, to.y));
-  if (!comeBack) pen = to;
   return at;
 }
 
