@@ -12,9 +12,9 @@
 
 #include "frame/backend/headless_display.h"
 #include "frame/backend/real_time_display.h"
-#include "frame/program_frame.h"
-#include "frame/raster.h"
-#include "frame/screen_services.h"
+#include "frame/program/program_frame.h"
+#include "frame/screen/raster.h"
+#include "frame/services/screen_services.h"
 
 namespace {
 

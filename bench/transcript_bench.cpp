@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/screen_services.h"
-#include "frame/stroke_font.h"
-#include "frame/transcript.h"
+#include "frame/services/screen_services.h"
+#include "frame/services/screen_lettering.h"
+#include "frame/reading/transcript.h"
 #include "replay/scripted_run.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 #include "window/window_display.h"
 
 #ifndef FRAME_DELAY_UNIT_US

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 #include "solidify/solidify_main.h"
 #include "window/window_display.h"
 

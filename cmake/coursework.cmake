@@ -88,10 +88,10 @@ endfunction()
 # The frame: what the programs call (frame/) and what only a backend uses (frame/backend/),
 # with the deployment's settings compiled in.
 function(coursework_frame_library)
-  file(GLOB sources CONFIGURE_DEPENDS ${COURSEWORK_ROOT}/frame/*.cpp
-       ${COURSEWORK_ROOT}/frame/backend/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${COURSEWORK_ROOT}/frame/*/*.cpp
+       )
   add_library(frame STATIC ${sources})
-  target_include_directories(frame PUBLIC ${COURSEWORK_ROOT} ${COURSEWORK_ROOT}/frame)
+  target_include_directories(frame PUBLIC ${COURSEWORK_ROOT})
   target_compile_definitions(frame PRIVATE
     FRAME_PRESENTER_LINE="${PRESENTER_LINE}"
     FRAME_INSTITUTION_LINE="${INSTITUTION_LINE}"

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "frame/stroke_font.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace eutectic {
 namespace {

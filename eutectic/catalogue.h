@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "eutectic/boundaries.h"
-#include "frame/label.h"
+#include "frame/lettering/label.h"
 
 namespace eutectic {
 

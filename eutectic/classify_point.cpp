@@ -7,7 +7,7 @@
 #include "eutectic/classify_point.h"
 
 #include "eutectic/boundaries.h"
-#include "frame/stroke_font.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace eutectic {
 namespace {

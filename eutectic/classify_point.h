@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/label.h"
+#include "frame/lettering/label.h"
 
 namespace eutectic {
 

@@ -4,10 +4,10 @@
 // alpha, liquid and beta fields, and each two-phase stretch is lettered with the symbol of its
 // first phase over an arrow.
 
-#include "frame/diagram_view.h"
-#include "frame/drawing_space.h"
-#include "frame/plot_geometry.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/lettering/stroke_font.h"
 #include "eutectic/classify_point.h"
 #include "eutectic/fraction_charts.h"
 

@@ -4,7 +4,7 @@
 
 #include "eutectic/catalogue.h"
 #include "eutectic/eutectic.h"
-#include "frame/point.h"
+#include "frame/screen/point.h"
 
 namespace eutectic {
 

@@ -10,8 +10,8 @@
 #include "eutectic/fraction_charts.h"
 #include "eutectic/phase_analysis.h"
 #include "eutectic/view_setup.h"
-#include "frame/diagram_view.h"
-#include "frame/program_frame.h"
+#include "frame/program/diagram_view.h"
+#include "frame/program/program_frame.h"
 
 namespace eutectic {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "eutectic/eutectic.h"
-#include "frame/diagram_view.h"
+#include "frame/program/diagram_view.h"
 
 namespace eutectic {
 

@@ -5,10 +5,10 @@
 // on the way are lettered outside the chart: the first ones on its left, later second phases
 // on its right, each with a lead line and an arrow.
 
-#include "frame/diagram_view.h"
-#include "frame/drawing_space.h"
-#include "frame/plot_geometry.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/lettering/stroke_font.h"
 #include "eutectic/classify_point.h"
 #include "eutectic/fraction_charts.h"
 

@@ -1,7 +1,7 @@
 #include "eutectic/view_setup.h"
 
 #include "eutectic/catalogue.h"
-#include "frame/diagram_view.h"
+#include "frame/program/diagram_view.h"
 
 namespace eutectic {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "frame/drawing_space.h"
-#include "frame/label.h"
-#include "frame/point.h"
-#include "frame/screen_services.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/lettering/label.h"
+#include "frame/screen/point.h"
+#include "frame/services/screen_services.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace fexal {
 

@@ -9,7 +9,7 @@
 #include "fexal/precipitation_hardening.h"
 #include "fexal/simulation_frame.h"
 #include "fexal/steel_runs.h"
-#include "frame/program_frame.h"
+#include "frame/program/program_frame.h"
 
 namespace fexal {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/program_profile.h"
+#include "frame/program/program_profile.h"
 
 namespace fexal {
 

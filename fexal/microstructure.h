@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "fexal/fexal.h"
-#include "frame/label.h"
+#include "frame/lettering/label.h"
 
 namespace fexal {
 

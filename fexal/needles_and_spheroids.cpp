@@ -5,8 +5,8 @@
 
 #include "fexal/microstructure.h"
 #include "fexal/simulation_frame.h"
-#include "frame/drawing_space.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/services/screen_lettering.h"
 
 namespace fexal {
 

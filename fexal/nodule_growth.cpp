@@ -1,4 +1,4 @@
-// The grains of the microstructure window and the growth of nodules from their boundaries.
+// The growth of nodules from the grain boundaries of the microstructure window.
 // Points are virtual and pass through ScaleX and ScaleY; radii are horizontal pixels; angles
 // are radians counter-clockwise from the positive x axis.
 
@@ -6,8 +6,8 @@
 
 #include "fexal/microstructure.h"
 #include "fexal/simulation_frame.h"
-#include "frame/drawing_space.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/services/screen_lettering.h"
 
 namespace fexal {
 
@@ -16,24 +16,6 @@ using frame::ScaleX;
 using frame::ScaleY;
 
 namespace {
-
-// clang-format off
-constexpr std::array<Segment, 13> kGrainBoundaries{{
-    {{451, 265}, {478, 293}},
-    {{478, 293}, {461, 313}},
-    {{461, 313}, {451, 313}},
-    {{461, 313}, {470, 334}},
-    {{478, 293}, {490, 293}},
-    {{490, 293}, {509, 267}},
-    {{509, 267}, {524, 267}},
-    {{524, 267}, {531, 251}},
-    {{509, 267}, {497, 251}},
-    {{524, 267}, {549, 281}},
-    {{490, 293}, {516, 317}},
-    {{516, 317}, {511, 334}},
-    {{516, 317}, {549, 307}},
-}};
-// clang-format on
 
 // How a nodule is drawn over a range of growth steps: an arc from `start` to `end` (angles at
 // radius s), the whole ellipse, or not at all once it has stopped growing.
@@ -184,14 +166,6 @@ void DrawLamellae(Fexal& fexal, int k) {
 }
 
 }  // namespace
-
-void LetterWindowPhase(Fexal& fexal, const frame::Label& name, int colour) {
-  frame::LetterAt(fexal.screen, phaseLabelAt.x, phaseLabelAt.y, name, colour);
-}
-
-void DrawWindowGrains(Fexal& fexal) {
-  for (const Segment& line : kGrainBoundaries) DrawVirtualLine(fexal, line, fexal.boundaryColour);
-}
 
 void GrowNodules(Fexal& fexal, GrowthStepAction stepAction) {
   const bool furnaceAnneal = fexal.menuChoice == "2";

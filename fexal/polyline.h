@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 
 namespace fexal {
 

@@ -10,9 +10,9 @@
 #include "fexal/iron_carbon_diagrams.h"
 #include "fexal/microstructure.h"
 #include "fexal/simulation_frame.h"
-#include "frame/drawing_space.h"
-#include "frame/program_frame.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/program_frame.h"
+#include "frame/services/screen_lettering.h"
 
 namespace fexal {
 

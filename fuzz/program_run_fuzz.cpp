@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "frame/backend/headless_display.h"
-#include "frame/raster.h"
-#include "frame/screen_services.h"
-#include "frame/text_grid.h"
+#include "frame/screen/raster.h"
+#include "frame/services/screen_services.h"
+#include "frame/screen/text_grid.h"
 #include "fuzz/fuzz_check.h"
 #include "frame/backend/key_notation.h"
 #include "replay/scripted_run.h"

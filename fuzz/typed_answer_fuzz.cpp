@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "frame/backend/headless_display.h"
-#include "frame/screen_services.h"
-#include "frame/text_grid.h"
+#include "frame/services/screen_services.h"
+#include "frame/screen/text_grid.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

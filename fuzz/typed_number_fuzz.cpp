@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/diagram_view.h"
-#include "frame/drawing_space.h"
+#include "frame/program/diagram_view.h"
+#include "frame/screen/drawing_space.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "frame/diagram_view.h"
-#include "frame/drawing_space.h"
-#include "frame/plot_geometry.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/lettering/stroke_font.h"
 #include "lindor/fraction_charts.h"
 #include "lindor/region_rules.h"
 

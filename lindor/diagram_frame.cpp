@@ -1,9 +1,9 @@
 #include "lindor/diagram_frame.h"
 
-#include "frame/diagram_view.h"
-#include "frame/drawing_space.h"
-#include "frame/program_frame.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/program_frame.h"
+#include "frame/services/screen_lettering.h"
 
 namespace lindor {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/label.h"
-#include "frame/point.h"
+#include "frame/lettering/label.h"
+#include "frame/screen/point.h"
 #include "lindor/lindor.h"
 
 namespace lindor {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "frame/stroke_font.h"
+#include "frame/lettering/stroke_font.h"
 #include "lindor/diagram_frame.h"
 
 namespace lindor {

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "frame/diagram_view.h"
-#include "frame/label.h"
-#include "frame/plot_geometry.h"
-#include "frame/screen_services.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/lettering/label.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/services/screen_services.h"
+#include "frame/lettering/stroke_font.h"
 #include "lindor/region_rules.h"
 
 namespace lindor {

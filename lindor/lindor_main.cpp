@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "frame/diagram_view.h"
-#include "frame/program_frame.h"
+#include "frame/program/diagram_view.h"
+#include "frame/program/program_frame.h"
 #include "lindor/diagram_frame.h"
 #include "lindor/lindor.h"
 #include "lindor/lindor_profile.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "frame/diagram_view.h"
-#include "frame/drawing_space.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/services/screen_lettering.h"
 
 namespace lindor {
 namespace {

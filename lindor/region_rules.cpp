@@ -8,7 +8,7 @@
 
 #include "lindor/region_rules.h"
 
-#include "frame/stroke_font.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace lindor {
 namespace {

@@ -4,10 +4,10 @@
 // name; at an invariant temperature the curve jumps sideways as the alloy passes through the
 // reaction. The turn-over rules keep the curve continuous across each diagram's fields.
 
-#include "frame/diagram_view.h"
-#include "frame/drawing_space.h"
-#include "frame/plot_geometry.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/lettering/stroke_font.h"
 #include "lindor/fraction_charts.h"
 #include "lindor/region_rules.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "frame/diagram_view.h"
-#include "frame/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace lindor {
 namespace {

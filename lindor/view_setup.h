@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "frame/plot_geometry.h"
+#include "frame/program/plot_geometry.h"
 #include "lindor/lindor.h"
 
 namespace lindor {

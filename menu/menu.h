@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/label.h"
-#include "frame/screen_services.h"
+#include "frame/lettering/label.h"
+#include "frame/services/screen_services.h"
 
 namespace menu {
 

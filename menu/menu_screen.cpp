@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/drawing_space.h"
-#include "frame/program_frame.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/program_frame.h"
+#include "frame/services/screen_lettering.h"
 #include "menu/program_list.h"
 
 namespace menu {

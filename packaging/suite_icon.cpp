@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "frame/program_frame.h"
-#include "frame/stroke_walk.h"
+#include "frame/program/program_frame.h"
+#include "frame/screen/stroke_walk.h"
 
 namespace icon {
 namespace {

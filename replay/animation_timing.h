@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "frame/backend/pacing_clock.h"
-#include "frame/raster.h"
+#include "frame/screen/raster.h"
 
 namespace replay {
 

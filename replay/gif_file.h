@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/raster.h"
+#include "frame/screen/raster.h"
 #include "replay/picture_files.h"
 
 struct GifFileType;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/raster.h"
+#include "frame/screen/raster.h"
 
 namespace replay {
 

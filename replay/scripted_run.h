@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/backend/headless_display.h"
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 
 namespace replay {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/drawing_space.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace solidify {
 namespace {

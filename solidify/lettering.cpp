@@ -1,6 +1,6 @@
 #include "solidify/lettering.h"
 
-#include "frame/stroke_font.h"
+#include "frame/services/screen_lettering.h"
 
 namespace solidify {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "frame/label.h"
-#include "frame/screen_services.h"
+#include "frame/lettering/label.h"
+#include "frame/services/screen_services.h"
 
 namespace solidify {
 

@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "frame/drawing_space.h"
-#include "frame/point.h"
-#include "frame/program_frame.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/screen/point.h"
+#include "frame/program/program_frame.h"
+#include "frame/services/screen_lettering.h"
 #include "solidify/cooling.h"
 #include "solidify/lettering.h"
 

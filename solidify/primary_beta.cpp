@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "solidify/cooling.h"
 #include "solidify/grain_growth.h"
 

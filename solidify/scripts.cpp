@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 
-#include "frame/drawing_space.h"
-#include "frame/program_frame.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/program_frame.h"
+#include "frame/services/screen_lettering.h"
 #include "solidify/cooling.h"
 #include "solidify/grain_growth.h"
 #include "solidify/lettering.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame/label.h"
+#include "frame/lettering/label.h"
 #include "solidify/solidify.h"
 
 namespace solidify {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/label.h"
-#include "frame/screen_services.h"
-#include "frame/stroke_font.h"
+#include "frame/lettering/label.h"
+#include "frame/services/screen_services.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace solidify {
 

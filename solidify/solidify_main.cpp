@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "frame/drawing_space.h"
-#include "frame/program_frame.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/program_frame.h"
 #include "solidify/scripts.h"
 #include "solidify/solidify.h"
 #include "solidify/solidify_profile.h"

@@ -1,7 +1,7 @@
 // The deployment's title lines: the settings text a school leaves, where it is looked for,
 // and the title screen that letters what it gives.
 
-#include "frame/deployment_settings.h"
+#include "frame/settings/deployment_settings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fexal/fexal_profile.h"
-#include "frame/program_frame.h"
-#include "frame/settings_file.h"
+#include "frame/program/program_frame.h"
+#include "frame/settings/settings_file.h"
 #include "replay/scripted_run.h"
 
 namespace frame {

@@ -1,4 +1,4 @@
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "eutectic/eutectic.h"
 #include "eutectic/fraction_charts.h"
 #include "eutectic/view_setup.h"
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "replay/scripted_run.h"
 
 namespace eutectic {

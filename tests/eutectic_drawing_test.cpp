@@ -6,7 +6,7 @@
 #include "eutectic/diagram_drawing.h"
 #include "eutectic/eutectic.h"
 #include "eutectic/view_setup.h"
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "replay/scripted_run.h"
 
 namespace eutectic {

@@ -12,9 +12,9 @@
 #include "fexal/fexal.h"
 #include "fexal/fexal_profile.h"
 #include "fexal/simulation_frame.h"
-#include "frame/raster.h"
-#include "frame/screen_services.h"
-#include "frame/stroke_font.h"
+#include "frame/screen/raster.h"
+#include "frame/services/screen_services.h"
+#include "frame/lettering/stroke_font.h"
 #include "replay/scripted_run.h"
 
 namespace fexal_test {

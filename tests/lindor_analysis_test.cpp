@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "phase_analysis_test_support.h"
 #include "replay/scripted_run.h"
 

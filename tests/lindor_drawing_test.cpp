@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "lindor/diagram_frame.h"
 #include "lindor/lindor.h"
 #include "lindor/view_setup.h"

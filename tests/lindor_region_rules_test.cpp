@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/stroke_font.h"
+#include "frame/lettering/stroke_font.h"
 
 namespace lindor {
 

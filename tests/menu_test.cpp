@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/stroke_font.h"
+#include "frame/services/screen_lettering.h"
 #include "menu/menu_main.h"
 #include "replay/scripted_run.h"
 

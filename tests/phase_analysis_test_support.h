@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "replay/scripted_run.h"
 
 namespace phase_analysis_test {

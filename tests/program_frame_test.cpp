@@ -1,4 +1,4 @@
-#include "frame/program_frame.h"
+#include "frame/program/program_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "eutectic/eutectic_profile.h"
 #include "fexal/fexal_profile.h"
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "lindor/lindor_profile.h"
 #include "replay/scripted_run.h"
 #include "solidify/solidify_profile.h"

@@ -1,4 +1,4 @@
-#include "frame/raster.h"
+#include "frame/screen/raster.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "frame/backend/headless_display.h"
-#include "frame/screen_services.h"
-#include "frame/text_grid.h"
+#include "frame/services/screen_services.h"
+#include "frame/screen/text_grid.h"
 
 namespace frame {
 namespace {

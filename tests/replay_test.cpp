@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/backend/pacing_clock.h"
-#include "frame/program_frame.h"
+#include "frame/program/program_frame.h"
 #include "frame/backend/key_notation.h"
 #include "frame/backend/real_time_display.h"
 #include "gif_reading.h"

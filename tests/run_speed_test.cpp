@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/run_speed.h"
+#include "frame/settings/run_speed.h"
 
 namespace frame {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "frame/backend/headless_display.h"
-#include "frame/program_frame.h"
+#include "frame/program/program_frame.h"
+#include "frame/services/screen_lettering.h"
 #include "replay/scripted_run.h"
 
 namespace frame {

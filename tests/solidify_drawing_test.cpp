@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "frame/drawing_space.h"
+#include "frame/screen/drawing_space.h"
 #include "solidify/cooling.h"
 #include "solidify/grain_growth.h"
 #include "solidify/panels.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/drawing_space.h"
-#include "frame/program_frame.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/program/program_frame.h"
 #include "solidify/cooling.h"
 #include "solidify/grain_growth.h"
 #include "solidify/panels.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/program_frame.h"
-#include "frame/stroke_font.h"
+#include "frame/program/program_frame.h"
+#include "frame/lettering/stroke_font.h"
 #include "replay/scripted_run.h"
 #include "solidify/solidify.h"
 #include "solidify/solidify_profile.h"

@@ -1,4 +1,4 @@
-#include "frame/stroke_font.h"
+#include "frame/services/screen_lettering.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "eutectic/eutectic_profile.h"
 #include "fexal/fexal_profile.h"
-#include "frame/raster.h"
+#include "frame/screen/raster.h"
 #include "lindor/lindor_profile.h"
 #include "replay/scripted_run.h"
 #include "solidify/solidify_profile.h"

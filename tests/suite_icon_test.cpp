@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_frame.h"
-#include "frame/raster.h"
+#include "frame/program/program_frame.h"
+#include "frame/screen/raster.h"
 
 namespace icon {
 namespace {

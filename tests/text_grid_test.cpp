@@ -1,11 +1,11 @@
-#include "frame/text_grid.h"
+#include "frame/screen/text_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 #include "replay/scripted_run.h"
 
 namespace frame {

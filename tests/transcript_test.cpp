@@ -1,4 +1,4 @@
-#include "frame/transcript.h"
+#include "frame/reading/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/glyph_layout.h"
-#include "frame/screen_services.h"
-#include "frame/stroke_font.h"
+#include "frame/lettering/glyph_layout.h"
+#include "frame/services/screen_services.h"
+#include "frame/services/screen_lettering.h"
 #include "replay/scripted_run.h"
 
 namespace frame {

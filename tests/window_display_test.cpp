@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "window/program_launch.h"
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 #include "window/window_display.h"
 
 namespace window {

@@ -10,7 +10,7 @@
 
 #include "frame/backend/real_time_display.h"
 #include "frame/backend/scripted_keys.h"
-#include "frame/raster.h"
+#include "frame/screen/raster.h"
 
 namespace web {
 

@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "frame/backend/key_notation.h"
-#include "frame/deployment_settings.h"
-#include "frame/program_frame.h"
-#include "frame/run_speed.h"
-#include "frame/screen_services.h"
-#include "frame/transcript.h"
+#include "frame/settings/deployment_settings.h"
+#include "frame/program/program_frame.h"
+#include "frame/settings/run_speed.h"
+#include "frame/services/screen_services.h"
+#include "frame/reading/transcript.h"
 #include "suite/program_mains.h"
 #include "web/canvas_display.h"
 

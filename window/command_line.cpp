@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "frame/run_speed.h"
+#include "frame/settings/run_speed.h"
 
 namespace window {
 namespace {

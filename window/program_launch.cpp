@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_frame.h"
-#include "frame/settings_file.h"
-#include "frame/transcript.h"
+#include "frame/program/program_frame.h"
+#include "frame/settings/settings_file.h"
+#include "frame/reading/transcript.h"
 #include "window/command_line.h"
 #include "window/program_lookup.h"
 #include "window/window_display.h"

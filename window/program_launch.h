@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 
 namespace window {
 

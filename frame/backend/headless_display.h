@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/backend/scripted_keys.h"
-#include "frame/display.h"
+#include "frame/services/display.h"
 
 namespace frame {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/display.h"
+#include "frame/services/display.h"
 #include "frame/backend/scripted_keys.h"
 
 namespace frame {

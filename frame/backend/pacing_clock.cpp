@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/run_speed.h"
+#include "frame/settings/run_speed.h"
 
 namespace frame {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/raster.h"
-#include "frame/text_grid.h"
+#include "frame/screen/raster.h"
+#include "frame/screen/text_grid.h"
 
 namespace frame {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/display.h"
+#include "frame/services/display.h"
 
 namespace frame {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/display.h"
+#include "frame/services/display.h"
 
 namespace frame {
 

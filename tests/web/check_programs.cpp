@@ -13,7 +13,7 @@
 #include <string>
 
 #include "frame/backend/picture_layout.h"
-#include "frame/screen_services.h"
+#include "frame/services/screen_services.h"
 #include "web/canvas_display.h"
 
 // 1 keys, 2 pace, 3 delays, 4 layout.

@@ -4,8 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "label.h"
-#include "screen_services.h"
+#include "frame/lettering/label.h"
 
 namespace frame {
 
@@ -115,20 +114,9 @@ Label ComposeLabel(std::initializer_list<Label> pieces);
 // the font has no glyph for is a programming error (std::invalid_argument).
 Label Spell(std::string_view text, const Glyph& capitalC = glyph::C);
 
-// Places the pen at virtual (x, y) in `colour` and draws the label; letting the same label
-// again in the background colour erases it.
-void LetterAt(ScreenServices& screen, float x, float y, const Label& label,
-              int colour = kDefaultColour);
-
-// Letters plain text from the pen in pieces of a few words (at most about nine glyphs each),
-// one `DrawStrokes` call per piece, as long labels are drawn.
-void DrawSpelledText(ScreenServices& screen, std::string_view text,
-                     const Glyph& capitalC = glyph::C);
-
 // The lettering of a number given as text (a sign position first): the sign is never drawn,
 // a leading zero is put before a point, and ".0" is added when there is no point.
 Label NumberLabel(std::string_view text);
-void DrawNumberLabel(ScreenServices& screen, std::string_view text);
 
 // A pen move whose length is a virtual distance scaled to the screen width, such as
 // "BR 197" (the number keeps its sign position; the blank is ignored when drawn).

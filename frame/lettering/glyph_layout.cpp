@@ -1,11 +1,11 @@
-#include "glyph_layout.h"
+#include "frame/lettering/glyph_layout.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
-#include "stroke_font.h"
-#include "stroke_walk.h"
+#include "frame/lettering/stroke_font.h"
+#include "frame/screen/stroke_walk.h"
 
 namespace frame {
 namespace {

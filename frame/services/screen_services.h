@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "deployment_settings.h"
-#include "display.h"
-#include "label.h"
-#include "raster.h"
-#include "text_grid.h"
-#include "visible_lettering.h"
+#include "frame/settings/deployment_settings.h"
+#include "frame/services/display.h"
+#include "frame/lettering/label.h"
+#include "frame/screen/raster.h"
+#include "frame/screen/text_grid.h"
+#include "frame/reading/visible_lettering.h"
 
 namespace frame {
 
@@ -147,5 +147,8 @@ class ScreenServices {
   VisibleLettering shownLettering_;
   CreditLines credits_;
 };
+
+// The screen as a student reads it (see frame/reading/transcript.h), at any time.
+std::string Transcript(const ScreenServices& screen);
 
 }  // namespace frame

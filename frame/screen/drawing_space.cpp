@@ -1,4 +1,4 @@
-#include "drawing_space.h"
+#include "frame/screen/drawing_space.h"
 
 #include <array>
 #include <cmath>

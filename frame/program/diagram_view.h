@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "drawing_space.h"
-#include "label.h"
-#include "plot_geometry.h"
-#include "screen_services.h"
-#include "stroke_font.h"
+#include "frame/screen/drawing_space.h"
+#include "frame/lettering/label.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/services/screen_services.h"
+#include "frame/services/screen_lettering.h"
 
 namespace frame {
 

@@ -6,15 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "deployment_settings.h"
-#include "program_profile.h"
-#include "screen_services.h"
-#include "stroke_font.h"
+#include "frame/settings/deployment_settings.h"
+#include "frame/program/program_profile.h"
+#include "frame/services/screen_services.h"
+#include "frame/services/screen_lettering.h"
 
 namespace frame {
-
-// The credits this build was configured with: the defaults of a deployment's settings.
-Credits DeployedCredits();
 
 // "press f1 to pause, another key to continue", printed by the animations.
 inline constexpr std::string_view pauseHint = "press f1 to pause, another key to continue";

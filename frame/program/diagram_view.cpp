@@ -1,11 +1,11 @@
-#include "diagram_view.h"
+#include "frame/program/diagram_view.h"
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "program_frame.h"
+#include "frame/program/program_frame.h"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "settings_file.h"
+#include "frame/settings/settings_file.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "visible_lettering.h"
+#include "frame/reading/visible_lettering.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "screen_services.h"
+#include "frame/services/screen_services.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "program_frame.h"
+#include "frame/reading/transcript.h"
 
 namespace frame {
 namespace {
@@ -309,6 +309,10 @@ void ScreenServices::Delay(std::int64_t units) {
 void ScreenServices::PacedPause() {
   Step();
   display_.PacedPause(raster_);
+}
+
+std::string Transcript(const ScreenServices& screen) {
+  return Transcript(screen.Text(), screen.ShownLettering(), screen.Picture());
 }
 
 }  // namespace frame

@@ -1,4 +1,4 @@
-#include "transcript.h"
+#include "frame/reading/transcript.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "glyph_layout.h"
+#include "frame/lettering/glyph_layout.h"
 
 namespace frame {
 namespace {
@@ -345,10 +345,6 @@ std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
     for (const std::string& line : lines) transcript += line + '\n';
   }
   return transcript;
-}
-
-std::string Transcript(const ScreenServices& screen) {
-  return Transcript(screen.Text(), screen.ShownLettering(), screen.Picture());
 }
 
 }  // namespace frame

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "raster.h"
+#include "frame/screen/raster.h"
 
 namespace frame {
 

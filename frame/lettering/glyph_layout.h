@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "label.h"
+#include "frame/lettering/label.h"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "text_font.h"
+#include "frame/screen/text_font.h"
 
 namespace frame {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "deployment_settings.h"
+#include "frame/settings/deployment_settings.h"
 
 namespace frame {
 

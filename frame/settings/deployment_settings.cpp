@@ -1,9 +1,9 @@
-#include "deployment_settings.h"
+#include "frame/settings/deployment_settings.h"
 
 #include <algorithm>
 #include <array>
 
-#include "text_grid.h"
+#include "frame/screen/text_grid.h"
 
 namespace frame {
 namespace {
@@ -110,6 +110,10 @@ SettingsReading ParseSettings(std::string_view text, const Credits& defaults) {
     lines.*rule->field = std::string(value);
   }
   return {lines, std::nullopt};
+}
+
+Credits DeployedCredits() {
+  return {FRAME_PRESENTER_LINE, FRAME_INSTITUTION_LINE, FRAME_AUTHORS_LINE};
 }
 
 }  // namespace frame

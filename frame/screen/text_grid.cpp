@@ -1,8 +1,8 @@
-#include "text_grid.h"
+#include "frame/screen/text_grid.h"
 
 #include <algorithm>
 
-#include "text_font.h"
+#include "frame/screen/text_font.h"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "frame/screen/raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "stroke_walk.h"
+#include "frame/screen/stroke_walk.h"
 
 namespace frame {
 namespace {

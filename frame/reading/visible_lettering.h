@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "glyph_layout.h"
-#include "label.h"
-#include "text_grid.h"
+#include "frame/lettering/glyph_layout.h"
+#include "frame/lettering/label.h"
+#include "frame/screen/text_grid.h"
 
 namespace frame {
 

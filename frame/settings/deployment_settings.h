@@ -13,6 +13,10 @@ struct Credits {
   std::string_view authorsLine;
 };
 
+// The credits this build was configured with: the defaults of a deployment's settings.
+Credits DeployedCredits();
+
+
 // The same lines, owned: what a deployment's settings give.
 struct CreditLines {
   std::string presenterLine;

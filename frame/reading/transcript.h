@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "raster.h"
-#include "screen_services.h"
-#include "text_grid.h"
-#include "visible_lettering.h"
+#include "frame/screen/raster.h"
+#include "frame/screen/text_grid.h"
+#include "frame/reading/visible_lettering.h"
 
 namespace frame {
 
@@ -24,9 +23,8 @@ namespace frame {
 // their characters (α, β, γ, ←, ...), a raised o just before a C as °C, and a rule of
 // underscores not at all.
 //
-// Every backend calls it with its screen services, at any time: the runner for --transcript,
-// a window for the clipboard, the page for its text of the screen.
-std::string Transcript(const ScreenServices& screen);
+// Every backend reads it through its screen services (`Transcript(screen)`), at any time: the
+// runner for --transcript, a window for the clipboard, the page for its text of the screen.
 std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
                        const Raster& picture);
 

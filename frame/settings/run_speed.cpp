@@ -1,4 +1,4 @@
-#include "run_speed.h"
+#include "frame/settings/run_speed.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "program_frame.h"
+#include "frame/program/program_frame.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "drawing_space.h"
+#include "frame/screen/drawing_space.h"
 
 #ifndef FRAME_PRESENTER_LINE
 #define FRAME_PRESENTER_LINE "The Department of Materials Science and Engineering"
@@ -42,10 +42,6 @@ std::string FrameSide(std::string_view interior) {
 }
 
 }  // namespace
-
-Credits DeployedCredits() {
-  return {FRAME_PRESENTER_LINE, FRAME_INSTITUTION_LINE, FRAME_AUTHORS_LINE};
-}
 
 void StartProgram(ScreenServices& screen, const ProgramProfile& program, const Credits& credits,
                   ScaledMoves& moves, const std::function<void()>& buildProgramData) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "raster.h"
+#include "frame/screen/raster.h"
 
 namespace frame {
 

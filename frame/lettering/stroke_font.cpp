@@ -1,10 +1,10 @@
-#include "stroke_font.h"
+#include "frame/lettering/stroke_font.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "drawing_space.h"
+#include "frame/screen/drawing_space.h"
 
 namespace frame {
 namespace {
@@ -77,27 +77,6 @@ Label Spell(std::string_view text, const Glyph& capitalC) {
   return label;
 }
 
-void LetterAt(ScreenServices& screen, float x, float y, const Label& label, int colour) {
-  screen.PlotPoint(ScaleX(x), ScaleY(y), colour);
-  screen.DrawStrokes(label);
-}
-
-void DrawSpelledText(ScreenServices& screen, std::string_view text, const Glyph& capitalC) {
-  constexpr std::size_t kLongestPiece = 9;
-  while (!text.empty()) {
-    // Whole words (each with its following blank) while they fit; a longer word alone.
-    std::size_t end = 0;
-    while (end < text.size()) {
-      std::size_t wordEnd = text.find(' ', end);
-      wordEnd = wordEnd == std::string_view::npos ? text.size() : wordEnd + 1;
-      if (end > 0 && wordEnd > kLongestPiece) break;
-      end = wordEnd;
-    }
-    screen.DrawStrokes(Spell(text.substr(0, end), capitalC));
-    text.remove_prefix(end);
-  }
-}
-
 Label NumberLabel(std::string_view text) {
   Label label;
   bool pointSeen = false;
@@ -118,10 +97,6 @@ Label NumberLabel(std::string_view text) {
   }
   if (!pointSeen) label += ComposeLabel({glyph::period, glyph::zero});
   return label;
-}
-
-void DrawNumberLabel(ScreenServices& screen, std::string_view text) {
-  screen.DrawStrokes(NumberLabel(text));
 }
 
 Label ScaledMove(char direction, float virtualDistance) {
