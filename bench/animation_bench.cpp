@@ -17,11 +17,10 @@ void RunAsGif(benchmark::State& state, const char* program, const std::string& k
   std::size_t bytes = 0;
   for (auto _ : state) {
     replay::GifAnimation gif(replay::PictureLook{zoom, replay::Ink::whiteOnBlack});
-    replay::FrameTimeline timeline(
-        replay::AnimationPace{},
-        [&gif](const frame::Raster& picture, std::int64_t hundredths) {
-          gif.AddFrame(picture, hundredths);
-        });
+    replay::FrameTimeline timeline(replay::AnimationPace{},
+                                   [&gif](const frame::Raster& picture, std::int64_t hundredths) {
+                                     gif.AddFrame(picture, hundredths);
+                                   });
     replay::ScriptedRun run(keys);
     run.Backend().WatchPauses(
         [&timeline](const frame::Raster& picture, std::int64_t units, std::int64_t paced) {
@@ -35,14 +34,14 @@ void RunAsGif(benchmark::State& state, const char* program, const std::string& k
   state.counters["gif_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardening, "fexal",
-                  std::string(" 1{enter}"), replay::Zoom{1, 1})
+BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardening, "fexal", std::string(" 1{enter}"),
+                  replay::Zoom{1, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardeningZoomed2x4, "fexal",
-                  std::string(" 1{enter}"), replay::Zoom{2, 4})
+BENCHMARK_CAPTURE(RunAsGif, FexalPrecipitationHardeningZoomed2x4, "fexal", std::string(" 1{enter}"),
+                  replay::Zoom{2, 4})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunAsGif, SolidifyEutecticAlloy, "solidify",
-                  std::string(" 3{enter}"), replay::Zoom{1, 1})
+BENCHMARK_CAPTURE(RunAsGif, SolidifyEutecticAlloy, "solidify", std::string(" 3{enter}"),
+                  replay::Zoom{1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

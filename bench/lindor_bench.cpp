@@ -18,7 +18,8 @@ void RunLindor(benchmark::State& state, const std::string& keys) {
 
 std::string SevenFeCPoints() {
   std::string keys = " e{enter}1{enter}";
-  for (char tenth = '1'; tenth <= '6'; ++tenth) keys += std::string("1000{enter}.") + tenth + "{enter}";
+  for (char tenth = '1'; tenth <= '6'; ++tenth)
+    keys += std::string("1000{enter}.") + tenth + "{enter}";
   return keys + "800{enter}.3{enter}";
 }
 

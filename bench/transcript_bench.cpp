@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/services/screen_services.h"
-#include "frame/services/screen_lettering.h"
 #include "frame/reading/transcript.h"
+#include "frame/services/screen_lettering.h"
+#include "frame/services/screen_services.h"
 #include "replay/scripted_run.h"
 
 namespace {

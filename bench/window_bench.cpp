@@ -127,10 +127,11 @@ void MeasureEcho(WindowDisplay& display, ScreenServices& services) {
     const auto index = static_cast<std::size_t>(share * static_cast<double>(latencies.size()));
     return latencies[std::min(latencies.size() - 1, index)];
   };
-  std::printf("echo: %zu keys, %ld not shown within %lld s; "
-              "median %.2f ms, 95%% %.2f ms, max %.2f ms\n",
-              latencies.size(), static_cast<long>(missed),
-              static_cast<long long>(kEchoTimeout.count()), at(0.5), at(0.95), latencies.back());
+  std::printf(
+      "echo: %zu keys, %ld not shown within %lld s; "
+      "median %.2f ms, 95%% %.2f ms, max %.2f ms\n",
+      latencies.size(), static_cast<long>(missed), static_cast<long long>(kEchoTimeout.count()),
+      at(0.5), at(0.95), latencies.back());
 }
 
 // Starts the program clock afresh the way a program does: by waiting for a key.

@@ -43,8 +43,7 @@ struct EndPrompt {};
 class Typist final : public frame::Display {
  public:
   // `stopAtPrompt` false: the waits after the Enter (F1's pause) are the window's own.
-  Typist(WindowDisplay& window, bool stopAtPrompt)
-      : window_(window), stopAtPrompt_(stopAtPrompt) {}
+  Typist(WindowDisplay& window, bool stopAtPrompt) : window_(window), stopAtPrompt_(stopAtPrompt) {}
   void Step(const frame::Raster& picture, const KeySink& arrive) override {
     window_.Step(picture, arrive);
   }
@@ -124,9 +123,10 @@ int main() {
     bool unused = false;
     const double normal = TimeAnimation(1, false, &unused);
     const double fast = TimeAnimation(4, false, &unused);
-    std::printf("solidify animation 1: speed 1 %.3f s, speed 4 %.3f s, ratio %.4f (ideal 0.25, "
-                "off by %+.2f %%)\n",
-                normal, fast, fast / normal, 100 * (fast / normal - 0.25) / 0.25);
+    std::printf(
+        "solidify animation 1: speed 1 %.3f s, speed 4 %.3f s, ratio %.4f (ideal 0.25, "
+        "off by %+.2f %%)\n",
+        normal, fast, fast / normal, 100 * (fast / normal - 0.25) / 0.25);
     bool left = false;
     const double interrupted = TimeAnimation(4, true, &left);
     std::printf("speed 4 with F1 at 2 s, a key at 3 s, F10 at 4 s: %s after %.3f s\n",

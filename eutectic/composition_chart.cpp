@@ -4,12 +4,12 @@
 // alpha, liquid and beta fields, and each two-phase stretch is lettered with the symbol of its
 // first phase over an arrow.
 
-#include "frame/program/diagram_view.h"
-#include "frame/screen/drawing_space.h"
-#include "frame/program/plot_geometry.h"
-#include "frame/lettering/stroke_font.h"
 #include "eutectic/classify_point.h"
 #include "eutectic/fraction_charts.h"
+#include "frame/lettering/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/screen/drawing_space.h"
 
 namespace eutectic {
 namespace {
@@ -56,8 +56,8 @@ void LetterFieldLabel(frame::ScreenServices& screen, CompositionSweep& sweep) {
   screen.DrawStrokes(sweep.labelSymbol);
   screen.PlotPoint(sweep.labelX, sweep.labelY + 12.0f, frame::kForeground);
   screen.DrawStrokes(sweep.arrow);
-  sweep.arrow = sweep.arrow == Label(glyph::leftArrow) ? Label(glyph::rightArrow)
-                                                        : Label(glyph::leftArrow);
+  sweep.arrow =
+      sweep.arrow == Label(glyph::leftArrow) ? Label(glyph::rightArrow) : Label(glyph::leftArrow);
 }
 
 }  // namespace

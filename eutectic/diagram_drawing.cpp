@@ -1,8 +1,8 @@
 #include "eutectic/diagram_drawing.h"
 
 #include "frame/program/diagram_view.h"
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
 
 namespace eutectic {
@@ -49,7 +49,7 @@ void DrawDiagramFrame(Eutectic& eutectic) {
 }
 
 std::vector<frame::Point> TraceBoundaries(Eutectic& eutectic, const TracePass& pass,
-                                        const EutecticLine* isotherm) {
+                                          const EutecticLine* isotherm) {
   const frame::DiagramScale& scale = eutectic.scale;
   const std::size_t count = pass.boundaries.size();
   std::vector<frame::Point> previous(count);

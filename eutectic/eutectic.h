@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "frame/lettering/stroke_font.h"
 #include "frame/program/diagram_view.h"
 #include "frame/program/plot_geometry.h"
 #include "frame/services/screen_services.h"
-#include "frame/lettering/stroke_font.h"
 
 namespace eutectic {
 

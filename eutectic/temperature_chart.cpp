@@ -5,12 +5,12 @@
 // on the way are lettered outside the chart: the first ones on its left, later second phases
 // on its right, each with a lead line and an arrow.
 
-#include "frame/program/diagram_view.h"
-#include "frame/screen/drawing_space.h"
-#include "frame/program/plot_geometry.h"
-#include "frame/lettering/stroke_font.h"
 #include "eutectic/classify_point.h"
 #include "eutectic/fraction_charts.h"
+#include "frame/lettering/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/screen/drawing_space.h"
 
 namespace eutectic {
 namespace {
@@ -171,9 +171,9 @@ std::vector<SweepStep> SweepTemperatures(Eutectic& eutectic, const AmountColumns
 void FractionVsTemperatureView(Eutectic& eutectic) {
   frame::ScreenServices& screen = eutectic.screen;
   const AmountColumns columns;
-  frame::DrawAmountColumnsFrame(screen, eutectic.view, columns,
-                                {.bottomScaleX = 375.0f, .topScaleX = 370.0f, .topScaleY = 7.0f,
-                                 .titleX = 415.0f});
+  frame::DrawAmountColumnsFrame(
+      screen, eutectic.view, columns,
+      {.bottomScaleX = 375.0f, .topScaleX = 370.0f, .topScaleY = 7.0f, .titleX = 415.0f});
 
   const float c = frame::AskChartComposition(screen, eutectic.view, eutectic.scale);
   SweepTemperatures(eutectic, columns, c);

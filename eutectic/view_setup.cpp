@@ -10,9 +10,9 @@ void SetUpView(Eutectic& eutectic, std::string_view letter, std::string_view vie
   eutectic.viewChoice = std::string(viewChoice);
   eutectic.view = frame::ViewGeometryOf(viewChoice);
   const EutecticDiagram& diagram = DiagramOf(eutectic.diagramLetter[0]);
-  eutectic.names = frame::ElementNames{SpellNarrow(diagram.leftSymbol),
-                                       SpellNarrow(diagram.rightSymbol),
-                                       SpellNarrow(diagram.rightName)};
+  eutectic.names =
+      frame::ElementNames{SpellNarrow(diagram.leftSymbol), SpellNarrow(diagram.rightSymbol),
+                          SpellNarrow(diagram.rightName)};
 }
 
 }  // namespace eutectic

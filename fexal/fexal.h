@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "frame/screen/drawing_space.h"
 #include "frame/lettering/label.h"
+#include "frame/lettering/stroke_font.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/screen/point.h"
 #include "frame/services/screen_services.h"
-#include "frame/lettering/stroke_font.h"
 
 namespace fexal {
 
@@ -19,12 +19,12 @@ inline constexpr float circleAspect =
 
 // The phase-diagram grid, in pixels: ten columns for the alloy of precipitation hardening,
 // nine for the steel (0 to 1.5 % carbon).
-inline constexpr float gridRightWide = 330.0f;   // ScaleX(330)
-inline constexpr float gridLeft = 80.0f;         // ScaleX(80)
+inline constexpr float gridRightWide = 330.0f;  // ScaleX(330)
+inline constexpr float gridLeft = 80.0f;        // ScaleX(80)
 inline constexpr float columnStep = (gridRightWide - gridLeft) / 10.0f;
 inline constexpr float gridRightNarrow = gridRightWide - columnStep;
-inline constexpr float gridBottom = 92.5f;       // ScaleY(185)
-inline constexpr float gridTop = 7.5f;           // ScaleY(15)
+inline constexpr float gridBottom = 92.5f;  // ScaleY(185)
+inline constexpr float gridTop = 7.5f;      // ScaleY(15)
 inline constexpr float rowStep = (gridBottom - gridTop) / 10.0f;
 
 // The text row under the pictures: the pause hint of a simulation and the menu's request for

@@ -68,20 +68,20 @@ void DrawPhaseLabels(Fexal& fexal) {
            ComposeLabel({glyph::alphaEndsHigh, Move("BR5BD1"), glyph::rightArrow}));
   screen.DrawLine(ScaleX(233.0f), ScaleY(139.0f), ScaleX(278.0f), ScaleY(157.0f),
                   frame::kBackground, frame::BoxStyle::filled);
-  LetterAt(screen, 242.0f, 153.0f,
-           ComposeLabel({glyph::alphaEndsHigh, Move("BR3"), glyph::plus, Move("BR5"),
-                         glyph::Cnarrow}));
+  LetterAt(
+      screen, 242.0f, 153.0f,
+      ComposeLabel({glyph::alphaEndsHigh, Move("BR3"), glyph::plus, Move("BR5"), glyph::Cnarrow}));
   LetterAt(screen, 165.0f, 38.0f, glyph::gammaNoAdvance);
-  screen.DrawLine(ScaleX(263.0f), ScaleY(36.0f), ScaleX(303.0f), ScaleY(54.0f),
-                  frame::kBackground, frame::BoxStyle::filled);
+  screen.DrawLine(ScaleX(263.0f), ScaleY(36.0f), ScaleX(303.0f), ScaleY(54.0f), frame::kBackground,
+                  frame::BoxStyle::filled);
   LetterAt(screen, 268.0f, 46.0f,
-           ComposeLabel({glyph::gammaNoAdvance, Move("BR4BD3"), glyph::plus, Move("BR5"),
-                         glyph::Cnarrow}));
+           ComposeLabel(
+               {glyph::gammaNoAdvance, Move("BR4BD3"), glyph::plus, Move("BR5"), glyph::Cnarrow}));
 }
 
 void DrawTemperatureNumbers(Fexal& fexal) {
-  constexpr std::array<std::string_view, 6> kNumbers{"1000", " 800", " 600", " 400", " 200",
-                                                     "   0"};
+  constexpr std::array<std::string_view, 6> kNumbers{"1000", " 800", " 600",
+                                                     " 400", " 200", "   0"};
   float y = fexal.labelY;
   for (std::string_view number : kNumbers) {
     LetterAtPixel(fexal, fexal.labelX, ScaleY(y), fexal.moves.left40 + frame::Spell(number));

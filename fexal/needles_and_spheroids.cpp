@@ -28,10 +28,10 @@ struct NeedleArc {
 };
 
 constexpr NeedleArc kWhole{true, 0.0f, 0.0f};
-constexpr NeedleArc kUpperHalf{false, 0.0f, 1.0f};   // on the bottom edge
-constexpr NeedleArc kLowerHalf{false, 1.0f, 0.0f};   // on the top edge
-constexpr NeedleArc kRightHalf{false, 1.5f, 0.5f};   // on the left edge
-constexpr NeedleArc kLeftHalf{false, 0.5f, 1.5f};    // on the right edge
+constexpr NeedleArc kUpperHalf{false, 0.0f, 1.0f};  // on the bottom edge
+constexpr NeedleArc kLowerHalf{false, 1.0f, 0.0f};  // on the top edge
+constexpr NeedleArc kRightHalf{false, 1.5f, 0.5f};  // on the left edge
+constexpr NeedleArc kLeftHalf{false, 0.5f, 1.5f};   // on the right edge
 
 // A needle: centre, size c (half its length in virtual units), orientation, growth factor g.
 struct Needle {
@@ -217,8 +217,8 @@ void GrowSpheroids(Fexal& fexal, int s) {
   for (int i = 1; i <= fexal.spheroidSize; ++i) {
     for (const Spheroid& spheroid : kSpheroids) {
       if (i > spheroid.largestRadius) continue;
-      screen.DrawCircle(ScaleX(spheroid.centre.x), ScaleY(spheroid.centre.y),
-                        static_cast<float>(i), frame::kBackground, circleAspect);
+      screen.DrawCircle(ScaleX(spheroid.centre.x), ScaleY(spheroid.centre.y), static_cast<float>(i),
+                        frame::kBackground, circleAspect);
     }
     LetterAt(screen, 570.0f, 259.0f, glyph::Cnarrow, frame::kForeground);
     DrawVirtualLine(fexal, {{531, 259}, {550, 259}}, frame::kBackground);

@@ -10,8 +10,8 @@
 #include "fexal/microstructure.h"
 #include "fexal/polyline.h"
 #include "fexal/simulation_frame.h"
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
 
 namespace fexal {

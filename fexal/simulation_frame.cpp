@@ -1,7 +1,7 @@
 #include "fexal/simulation_frame.h"
 
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
 
 namespace fexal {
@@ -25,17 +25,17 @@ void DrawCompositionAxis(Fexal& fexal) {
   frame::ScreenServices& screen = fexal.screen;
   if (IsPrecipitationHardening(fexal)) {
     LetterAt(screen, 80.0f, 198.0f, Word("A "));
-    screen.DrawStrokes(ComposeLabel({Word("10"), Move("BR12"), Word("20"), Move("BR10"),
-                                     Word("30"), Move("BR8")}));
-    screen.DrawStrokes(ComposeLabel({Word("40"), Move("BR8"), Word("50"), Move("BR9"),
-                                     Word("60"), Move("BR10")}));
+    screen.DrawStrokes(ComposeLabel(
+        {Word("10"), Move("BR12"), Word("20"), Move("BR10"), Word("30"), Move("BR8")}));
+    screen.DrawStrokes(
+        ComposeLabel({Word("40"), Move("BR8"), Word("50"), Move("BR9"), Word("60"), Move("BR10")}));
     screen.DrawStrokes(Word("70 80 90") + Move("BR15"));
     screen.DrawStrokes(Word("B"));
     fexal.percentPerColumn = 10.0f;
   } else {
     LetterAt(screen, 80.0f, 198.0f, Word("Fe "));
-    screen.DrawStrokes(ComposeLabel({Move("BR45"), Word(".5"), Move("BR62"), Word("1"),
-                                     Move("BR60"), Word("1.5 ")}));
+    screen.DrawStrokes(ComposeLabel(
+        {Move("BR45"), Word(".5"), Move("BR62"), Word("1"), Move("BR60"), Word("1.5 ")}));
     screen.DrawStrokes(glyph::Cnarrow);
     fexal.percentPerColumn = 0.1666667f;
   }

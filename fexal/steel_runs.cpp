@@ -10,8 +10,8 @@
 #include "fexal/iron_carbon_diagrams.h"
 #include "fexal/microstructure.h"
 #include "fexal/simulation_frame.h"
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
 
 namespace fexal {
@@ -168,9 +168,7 @@ void TemperingGrowthStep(Fexal& fexal, int s) {
   }
 }
 
-void MartempStep(Fexal& fexal, float t) {
-  GoTo(fexal, CurveX(fexal, MartempCooling(t)), t, true);
-}
+void MartempStep(Fexal& fexal, float t) { GoTo(fexal, CurveX(fexal, MartempCooling(t)), t, true); }
 
 void QuenchedMartensiteStep(Fexal& fexal, float t) { GoTo(fexal, fexal.pathX + 1.0f, t, true); }
 

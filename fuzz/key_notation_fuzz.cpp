@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_check.h"
 #include "frame/backend/key_notation.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

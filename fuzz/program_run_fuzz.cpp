@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "frame/backend/headless_display.h"
-#include "frame/screen/raster.h"
-#include "frame/services/screen_services.h"
-#include "frame/screen/text_grid.h"
-#include "fuzz/fuzz_check.h"
 #include "frame/backend/key_notation.h"
+#include "frame/screen/raster.h"
+#include "frame/screen/text_grid.h"
+#include "frame/services/screen_services.h"
+#include "fuzz/fuzz_check.h"
 #include "replay/scripted_run.h"
 
 #ifndef FUZZ_PROGRAM
@@ -53,7 +53,8 @@ Outcome RunOnce(const replay::ProgramBody& body, const frame::ScriptedKeys& keys
   replay::ScriptedRun run(keys, options);
   run.Screen().RecordLettering(true);
   Outcome outcome{run.Run(body), run.Screen().Picture(), {}, run.Screen().Lettering()};
-  for (int row = 1; row <= frame::kTextRows; ++row) outcome.lines.push_back(run.Screen().Text().Line(row));
+  for (int row = 1; row <= frame::kTextRows; ++row)
+    outcome.lines.push_back(run.Screen().Text().Line(row));
   return outcome;
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "frame/backend/headless_display.h"
-#include "frame/services/screen_services.h"
 #include "frame/screen/text_grid.h"
+#include "frame/services/screen_services.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -24,8 +24,8 @@ constexpr std::size_t kLongestAnswer = 255;
 constexpr int kLowestCheckedRow = 20;  // from here an answer of any length never scrolls
 
 // The special keys a backend delivers, "\0" and a code: F1 to F12, then the arrows.
-constexpr std::array<char, 16> kSpecialCodes{59, 60, 61, 62, 63, 64, 65, 66, 67, 68,
-                                             '\x85', '\x86', 'H', 'P', 'K', 'M'};
+constexpr std::array<char, 16> kSpecialCodes{59, 60, 61,     62,     63,  64,  65,  66,
+                                             67, 68, '\x85', '\x86', 'H', 'P', 'K', 'M'};
 
 // The bytes 0xF0 to 0xFF are the special keys; every other byte is the key of that character
 // (Enter \r, Backspace \b, Escape, Tab and the rest as they come).
@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     position.column = input.ConsumeIntegralInRange(1, frame::kTextColumns);
   }
   std::vector<frame::ScriptedKey> keys;
-  for (std::uint8_t byte : input.ConsumeRemainingBytes<std::uint8_t>()) keys.push_back({KeyOf(byte), {}});
+  for (std::uint8_t byte : input.ConsumeRemainingBytes<std::uint8_t>())
+    keys.push_back({KeyOf(byte), {}});
 
   frame::HeadlessDisplay display(std::move(keys));
   frame::ScreenServices screen(display);

@@ -21,14 +21,16 @@ void CheckEntryCheck(std::string_view answer) {
   std::string text = " " + std::string(answer);
   const int flag = frame::CheckTypedNumber(text);
   fuzz::Require(flag == 0 || flag == 1, "the entry-error flag is 0 or 1");
-  fuzz::Require(text.size() == answer.size() + 1 && text[0] == ' ', "the check keeps the text's shape");
+  fuzz::Require(text.size() == answer.size() + 1 && text[0] == ' ',
+                "the check keeps the text's shape");
   bool onlyNumberCharacters = true;
   for (std::size_t i = 0; i < answer.size(); ++i) {
     const char typed = answer[i];
     const char kept = text[i + 1];
     fuzz::Require(kept == typed || (typed == 'l' && kept == '1') || (typed == 'O' && kept == '0'),
                   "the check repairs only l and O");
-    if (!IsDigit(typed) && typed != '.' && typed != 'l' && typed != 'O') onlyNumberCharacters = false;
+    if (!IsDigit(typed) && typed != '.' && typed != 'l' && typed != 'O')
+      onlyNumberCharacters = false;
   }
   fuzz::Require((flag == 0) == onlyNumberCharacters,
                 "an entry error is a character other than digits, points, l and O");
@@ -81,8 +83,9 @@ void CheckLettering(float v) {
   }
   fuzz::Require(significant <= 7, "at most 7 significant digits");
   const double read = std::strtod(text.c_str(), nullptr);
-  fuzz::Require(std::fabs(read - static_cast<double>(v)) <= 5e-7 * std::fabs(static_cast<double>(v)),
-                "the lettering reads back as the value to 7 digits");
+  fuzz::Require(
+      std::fabs(read - static_cast<double>(v)) <= 5e-7 * std::fabs(static_cast<double>(v)),
+      "the lettering reads back as the value to 7 digits");
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "frame/program/diagram_view.h"
-#include "frame/screen/drawing_space.h"
-#include "frame/program/plot_geometry.h"
 #include "frame/lettering/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/screen/drawing_space.h"
 #include "lindor/fraction_charts.h"
 #include "lindor/region_rules.h"
 
@@ -56,7 +56,7 @@ void LetterFieldLabel(Lindor& lindor, const AmountRows& rows, CompositionTrace& 
   // not collide.
   trace.labelLevel = std::fabs(100.0f - trace.labelLevel);
   trace.labelArrow = trace.labelArrow == Label(glyph::leftArrow) ? Label(glyph::rightArrow)
-                                                                  : Label(glyph::leftArrow);
+                                                                 : Label(glyph::leftArrow);
 }
 
 void TraceAmounts(Lindor& lindor, const AmountRows& rows, float t) {

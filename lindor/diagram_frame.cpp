@@ -1,8 +1,8 @@
 #include "lindor/diagram_frame.h"
 
 #include "frame/program/diagram_view.h"
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
 
 namespace lindor {
@@ -26,8 +26,8 @@ void DrawDiagramFrame(Lindor& lindor) {
     // Fe-C's axis runs to 5 %, one label a percent.
     using namespace frame::glyph;
     screen.DrawStrokes(frame::ComposeLabel({frame::Move("BR24"), one, frame::Move("BR40"), two,
-                                            frame::Move("BR40"), three, frame::Move("BR40"),
-                                            four, space, frame::Move("BR32")}) +
+                                            frame::Move("BR40"), three, frame::Move("BR40"), four,
+                                            space, frame::Move("BR32")}) +
                        names.rightSymbol);
     xDivisor = 1.0f;
   } else {
@@ -53,7 +53,7 @@ std::vector<frame::Point> TracePass(Lindor& lindor, const TracePassSpec& pass) {
   const frame::DiagramScale& scale = lindor.scale;
   const auto pointAt = [&](float (*composition)(float), float t) {
     return frame::Point{frame::CompositionToX(scale, composition(t)),
-                      frame::TemperatureToY(scale, t)};
+                        frame::TemperatureToY(scale, t)};
   };
   std::vector<frame::Point> previous(pass.curves.size());
   std::vector<frame::Point> current(pass.curves.size());
@@ -63,7 +63,8 @@ std::vector<frame::Point> TracePass(Lindor& lindor, const TracePassSpec& pass) {
       // The first segment of every curve is a single point (or joins the point that the
       // curve's own first formula gives).
       if (t == pass.firstT) {
-        previous[i] = pointAt(curve.firstComposition ? curve.firstComposition : curve.composition, t);
+        previous[i] =
+            pointAt(curve.firstComposition ? curve.firstComposition : curve.composition, t);
         current[i] = previous[i];
       }
       if (t < curve.evaluatedBelow) current[i] = pointAt(curve.composition, t);

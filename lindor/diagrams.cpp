@@ -49,9 +49,9 @@ constexpr RegionLabel kGeneralLabels[] = {{192, 60, glyph::cornerMark}, {243, 16
 constexpr Curve kGeneralCurves[] = {
     {[](float t) { return (0.0005924f * t - 0.2587f) * t + 26.77f; }},
     {[](float t) {
-       return t < 451.0f ? (1.57107f - 0.0016004f * t) * t - 308.173f
-                         : (0.489244f - 0.0003248f * t) * t - 79.5825f;
-     }},
+      return t < 451.0f ? (1.57107f - 0.0016004f * t) * t - 308.173f
+                        : (0.489244f - 0.0003248f * t) * t - 79.5825f;
+    }},
 };
 
 void DrawGeneral(Lindor& lindor) {
@@ -112,6 +112,7 @@ void DrawAgPd(Lindor& lindor) {
 // the plot with an arrow into it; the two-phase fields read alpha + C and gamma + C with the
 // plus raised by the back-step.
 
+// clang-format off
 constexpr RegionLabel kFeCLabels[] = {
     {290, 60, glyph::cornerMark}, {64, 169, glyph::alpha},
     {111, 90, glyph::gamma},      {77, 170, glyph::rightArrow},
@@ -120,11 +121,12 @@ constexpr RegionLabel kFeCLabels[] = {
     {242, 145, glyph::backStep, glyph::plus}, {264, 144, glyph::C},
     {67, 30, glyph::delta},       {77, 37, glyph::rightArrow},
 };
+// clang-format on
 
 constexpr Curve kFeCPass1[] = {{[](float) { return 0.02f; }}};
 
 constexpr Curve kFeCPass2[] = {
-    {[](float t) { return (0.0000021f * t - 0.0006918f) * t + 0.172654f; }},  // Acm
+    {[](float t) { return (0.0000021f * t - 0.0006918f) * t + 0.172654f; }},         // Acm
     {[](float t) { return (0.0000189f * t - 0.0348037f) * t + 16.0405f; }, 912.0f},  // A3
     {[](float t) { return t < 820.0f ? 0.106807f - 0.0001163f * t : 0.02f; }, 912.0f},
 };
@@ -138,10 +140,10 @@ constexpr Curve kFeCPass3[] = {
      [](float t) { return (0.0000671f * t - 0.132088f) * t + 67.5018f; }},
     // iron-rich liquidus
     {[](float t) {
-       if (t < 1466.0f) return (0.0237709f - 0.0000131f * t) * t - 5.80044f;
-       if (t <= 1495.0f) return 22.9567f - 0.015f * t;
-       return 19.4235f - 0.0126116f * t;
-     }},
+      if (t < 1466.0f) return (0.0237709f - 0.0000131f * t) * t - 5.80044f;
+      if (t <= 1495.0f) return 22.9567f - 0.015f * t;
+      return 19.4235f - 0.0126116f * t;
+    }},
 };
 constexpr Isotherm kFeCPass3Isotherms[] = {{1495.0f, 0.12f, 0.5f}};
 
@@ -172,25 +174,27 @@ void DrawFeC(Lindor& lindor) {
 // ---------------------------------------------------------------------------------------------
 // Ag-Pt (f): the axis measures silver; 0 % is pure platinum. One grid row is 200 degrees.
 
+// clang-format off
 constexpr RegionLabel kAgPtLabels[] = {
     {192, 60, glyph::cornerMark}, {90, 112, glyph::alpha}, {290, 142, glyph::beta}};
 
+// clang-format on
 constexpr Curve kAgPtPass1[] = {
     {[](float t) { return (0.0000198f * t - 0.0212664f) * t + 7.35827f; }},  // alpha solvus
     {[](float t) { return (0.049105f - 0.0000691f * t) * t + 81.8641f; }},   // beta boundary
 };
 constexpr Curve kAgPtPass2[] = {
-    {[](float t) { return (0.741752f - 0.0004125f * t) * t - 232.191f; }},            // liquidus
+    {[](float t) { return (0.741752f - 0.0004125f * t) * t - 232.191f; }},         // liquidus
     {[](float t) { return (0.0008775f * t - 2.11942f) * t + 1324.9f; }, 1120.0f},  // beta solidus
 };
 constexpr Isotherm kAgPtPass2Isotherms[] = {{1186.0f, 10.5f, 66.5f}};
 constexpr Curve kAgPtPass3[] = {
     {[](float t) { return 32.1615f - 0.0180781f * t; }},  // alpha solidus
     {[](float t) {
-       if (t < 1481.0f) return (0.205594f - 0.0001006f * t) * t - 36.1539f;
-       if (t <= 1600.0f) return 304.849f - 0.173315f * t;
-       return (0.000305f * t - 1.17895f) * t + 1131.67f;
-     }},
+      if (t < 1481.0f) return (0.205594f - 0.0001006f * t) * t - 36.1539f;
+      if (t <= 1600.0f) return 304.849f - 0.173315f * t;
+      return (0.000305f * t - 1.17895f) * t + 1131.67f;
+    }},
 };
 
 constexpr InvariantWrite kAgPtInvariants[] = {{1, {42.9f, 1186.0f, 0.5785714f, 10.5f, 66.5f}}};
@@ -210,11 +214,13 @@ void DrawAgPt(Lindor& lindor) {
 // ---------------------------------------------------------------------------------------------
 // Au-Sb (g), with the line compound beta at 55 %.
 
+// clang-format off
 constexpr RegionLabel kAuSbLabels[] = {
     {192, 60, glyph::cornerMark}, {65, 103, glyph::alpha},       {235, 159, glyph::beta},
     {222, 161, glyph::leftArrow}, {78, 105, glyph::rightArrow}, {309, 176, glyph::gamma},
     {326, 181, glyph::rightArrow},
 };
+// clang-format on
 
 float AuSbGoldSideLiquidus(float t) { return (0.0000177f * t - 0.0606312f) * t + 44.5949f; }
 float AuSbAlphaBoundary(float t) { return (0.0034798f - 0.0000029f * t) * t - 0.5157031f; }
@@ -224,9 +230,9 @@ constexpr Curve kAuSbPass1[] = {
     {AuSbGoldSideLiquidus},
     {AuSbAlphaBoundary},
     {[](float t) {  // middle liquidus; the segment from 460 to 461 joins its two pieces
-       return t < 461.0f ? (0.0028441f * t - 2.06798f) * t + 401.178f
-                         : (0.0011611f * t - 1.00456f) * t + 271.441f;
-     }},
+      return t < 461.0f ? (0.0028441f * t - 2.06798f) * t + 401.178f
+                        : (0.0011611f * t - 1.00456f) * t + 271.441f;
+    }},
     {AuSbBeta, 461.0f},
 };
 constexpr Isotherm kAuSbPass1Isotherms[] = {{360.0f, 0.4f, 55.0f}, {460.0f, 50.0f, 100.0f}};
@@ -251,25 +257,28 @@ void DrawAuSb(Lindor& lindor) {
 // ---------------------------------------------------------------------------------------------
 // Mg-Sn (h), with the line compound beta at 70.6 %.
 
+// clang-format off
 constexpr RegionLabel kMgSnLabels[] = {
     {192, 60, glyph::cornerMark}, {93, 112, glyph::alpha},        {272, 143, glyph::beta},
     {261, 145, glyph::leftArrow}, {309, 175, glyph::gamma},      {326, 179, glyph::rightArrow},
 };
+// clang-format on
 
 float MgSnBeta(float) { return 70.6f; }
 float MgSnLiquidusLeftOfBetaLow(float t) { return (0.0000968f * t + 0.0188874f) * t - 3.54922f; }
 
 constexpr Curve kMgSnPass1[] = {
     {[](float t) {  // alpha solvus
-       return t <= 300.0f ? (0.0000250f * t + 0.0040503f) * t - 1.21753f
-                          : (0.0001852f * t - 0.112379f) * t + 19.3541f;
-     }},
+      return t <= 300.0f ? (0.0000250f * t + 0.0040503f) * t - 1.21753f
+                         : (0.0001852f * t - 0.112379f) * t + 19.3541f;
+    }},
     {MgSnBeta},
 };
 constexpr Isotherm kMgSnPass1Isotherms[] = {{204.0f, 70.6f, 100.0f}, {561.0f, 14.85f, 70.6f}};
 constexpr Curve kMgSnPass2[] = {
-    {[](float t) { return (2.20228f - 0.0021478f * t) * t - 522.768f; }, 650.0f},  // Mg-side liquidus
-    {[](float t) { return 111.24f - 0.170628f * t; }, 650.0f},                     // alpha solidus
+    {[](float t) { return (2.20228f - 0.0021478f * t) * t - 522.768f; },
+     650.0f},                                                   // Mg-side liquidus
+    {[](float t) { return 111.24f - 0.170628f * t; }, 650.0f},  // alpha solidus
     {MgSnLiquidusLeftOfBetaLow},
     {MgSnBeta},
 };

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "frame/program/diagram_view.h"
 #include "frame/lettering/label.h"
+#include "frame/lettering/stroke_font.h"
+#include "frame/program/diagram_view.h"
 #include "frame/program/plot_geometry.h"
 #include "frame/services/screen_services.h"
-#include "frame/lettering/stroke_font.h"
 #include "lindor/region_rules.h"
 
 namespace lindor {

@@ -6,10 +6,10 @@
 #include "frame/program/diagram_view.h"
 #include "frame/program/program_frame.h"
 #include "lindor/diagram_frame.h"
+#include "lindor/fraction_charts.h"
 #include "lindor/lindor.h"
 #include "lindor/lindor_profile.h"
 #include "lindor/phase_analysis.h"
-#include "lindor/fraction_charts.h"
 #include "lindor/view_setup.h"
 
 namespace lindor {
@@ -17,8 +17,7 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kDiagramLetters{"a", "b", "c", "d", "e", "f", "g", "h"};
 
-void PrintAtColumn(frame::ScreenServices& screen, int column, std::string_view text,
-                   bool endLine) {
+void PrintAtColumn(frame::ScreenServices& screen, int column, std::string_view text, bool endLine) {
   screen.TabToColumn(column);
   screen.PrintText(text, endLine);
 }

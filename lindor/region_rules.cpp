@@ -203,11 +203,11 @@ void FindGoldAntimonyRegion(float t, float c, RegionResult& result) {
     SetOnePhase(result, Phase::gamma);
     result.forceLabel = 1;
   } else if (c > 55.0f && t >= 460.0f) {
-    ClassifyZone(result, c, Phase::liquid, Phase::gamma,
-                 (0.0011611f * t - 1.00456f) * t + 271.441f, 100.0f);
+    ClassifyZone(result, c, Phase::liquid, Phase::gamma, (0.0011611f * t - 1.00456f) * t + 271.441f,
+                 100.0f);
   } else if (t >= 360.0f && t < 460.0f && c > 25.0f && c <= 55.0f) {
-    ClassifyZone(result, c, Phase::liquid, Phase::beta,
-                 (0.0028441f * t - 2.06798f) * t + 401.178f, 55.0f);
+    ClassifyZone(result, c, Phase::liquid, Phase::beta, (0.0028441f * t - 2.06798f) * t + 401.178f,
+                 55.0f);
   } else if (t >= 360.0f && t <= 1065.0f && c <= 25.0f) {
     ClassifyZone(result, c, Phase::alpha, Phase::liquid, alphaSolvus(),
                  (0.0000177f * t - 0.0606312f) * t + 44.5949f);
@@ -236,11 +236,11 @@ void FindMagnesiumTinRegion(float t, float c, RegionResult& result) {
     ClassifyZone(result, c, Phase::alpha, Phase::liquid, 111.24f - 0.170628f * t,
                  (2.20228f - 0.0021478f * t) * t - 522.768f);
   } else if (t >= 300.0f && t < 561.2f && c <= 70.6f) {
-    ClassifyZone(result, c, Phase::alpha, Phase::beta,
-                 (0.0001852f * t - 0.112379f) * t + 19.3541f, 70.6f);
+    ClassifyZone(result, c, Phase::alpha, Phase::beta, (0.0001852f * t - 0.112379f) * t + 19.3541f,
+                 70.6f);
   } else if (t >= 170.0f && t < 300.0f && c <= 70.6f) {
-    ClassifyZone(result, c, Phase::alpha, Phase::beta,
-                 (0.0000250f * t + 0.0040503f) * t - 1.21753f, 70.6f);
+    ClassifyZone(result, c, Phase::alpha, Phase::beta, (0.0000250f * t + 0.0040503f) * t - 1.21753f,
+                 70.6f);
   } else if (c <= 70.6f && t < 170.0f) {
     ClassifyZone(result, c, Phase::alpha, Phase::beta, 0.0f, 70.6f);
   } else if (c >= 37.6f && c <= 70.6f && t < 700.0f) {
@@ -254,8 +254,8 @@ void FindMagnesiumTinRegion(float t, float c, RegionResult& result) {
       ClassifyZone(result, c, Phase::liquid, Phase::gamma, 0.0714695f * t + 83.1846f, 100.0f);
     }
   } else if (t >= 700.0f && t <= 771.5f && c <= 70.6f) {
-    ClassifyZone(result, c, Phase::liquid, Phase::beta,
-                 (0.0003815f * t - 0.389283f) * t + 142.539f, 70.6f);
+    ClassifyZone(result, c, Phase::liquid, Phase::beta, (0.0003815f * t - 0.389283f) * t + 142.539f,
+                 70.6f);
   } else if (t >= 700.0f && t <= 771.5f) {
     ClassifyZone(result, c, Phase::beta, Phase::liquid, 70.6f,
                  (1.39884f - 0.0010334f * t) * t - 392.557f);

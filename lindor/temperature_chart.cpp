@@ -4,10 +4,10 @@
 // name; at an invariant temperature the curve jumps sideways as the alloy passes through the
 // reaction. The turn-over rules keep the curve continuous across each diagram's fields.
 
-#include "frame/program/diagram_view.h"
-#include "frame/screen/drawing_space.h"
-#include "frame/program/plot_geometry.h"
 #include "frame/lettering/stroke_font.h"
+#include "frame/program/diagram_view.h"
+#include "frame/program/plot_geometry.h"
+#include "frame/screen/drawing_space.h"
 #include "lindor/fraction_charts.h"
 #include "lindor/region_rules.h"
 
@@ -43,8 +43,12 @@ struct TemperatureSweep {
 class Sweeper {
  public:
   Sweeper(Lindor& lindor, const AmountColumns& columns, float c)
-      : lindor_(lindor), screen_(lindor.screen), columns_(columns), c_(c),
-        letter_(lindor.diagramLetter[0]), other_(lindor.isOther == 1) {}
+      : lindor_(lindor),
+        screen_(lindor.screen),
+        columns_(columns),
+        c_(c),
+        letter_(lindor.diagramLetter[0]),
+        other_(lindor.isOther == 1) {}
 
   void Run() {
     TemperatureSweep& s = sweep_;
@@ -117,8 +121,8 @@ class Sweeper {
 
     if (pair) {
       s.seenPair = 1;
-      s.amount = (region.leftComposition - c) /
-                 (region.leftComposition - region.rightComposition) * 100.0f;
+      s.amount = (region.leftComposition - c) / (region.leftComposition - region.rightComposition) *
+                 100.0f;
     } else {
       s.amount = s.seenPair == 0 ? 100.0f : 0.0f;
     }
@@ -152,8 +156,7 @@ class Sweeper {
 
     if (s.labelDone == 1 && t == InvTemperature(s.row)) JumpAcrossInvariant(c, y);
 
-    const bool labelHere =
-        !(s.row == 3 && t == InvTemperature(3) && c >= InvComposition(2));
+    const bool labelHere = !(s.row == 3 && t == InvTemperature(3) && c >= InvComposition(2));
     if (labelHere) {
       if (s.pendingDown == 1 && c >= InvComposition(2) && s.row == 3) {
         s.savedSymbol = symbol1;
@@ -165,8 +168,7 @@ class Sweeper {
                                    (60.0f < c && c <= 66.5f && letter_ == 'f')
                                ? y
                                : y + ScaleY(5.0f);
-      if (s.pendingDown == 1 ||
-          (s.changeCount < 5 && t == InvTemperature(s.row) && s.row == 3) ||
+      if (s.pendingDown == 1 || (s.changeCount < 5 && t == InvTemperature(s.row) && s.row == 3) ||
           s.pendingUp == 1 || t == tMax || symbol1 != s.lastSymbol1) {
         LetterPhaseLabel(labelY, symbol1);
       }
@@ -199,8 +201,7 @@ class Sweeper {
     }
     if (symbol2 != blank_ && c < InvComposition(s.row) && s.row == 3) turn();
     if (!other_ && pair && letter_ == 'd') turn();
-    if (letter_ == 'e' && c < InvComposition(1) &&
-        (s.row == 3 || symbol1 == Label(glyph::gamma))) {
+    if (letter_ == 'e' && c < InvComposition(1) && (s.row == 3 || symbol1 == Label(glyph::gamma))) {
       turn();
     }
     if (letter_ == 'f' && InvTemperature(s.row) > t && c < 46.0f && c >= InvComposition(s.row) &&
@@ -213,9 +214,8 @@ class Sweeper {
   // from the amount the reaction leaves, that fraction of the way to the border.
   void JumpAcrossInvariant(float c, float y) {
     TemperatureSweep& s = sweep_;
-    const bool toRight =
-        (s.row == 3 && (c < InvComposition(1) || c >= InvComposition(2))) ||
-        (s.row != 3 && (c == InvComposition(s.row) || UpArrowCurrent()));
+    const bool toRight = (s.row == 3 && (c < InvComposition(1) || c >= InvComposition(2))) ||
+                         (s.row != 3 && (c == InvComposition(s.row) || UpArrowCurrent()));
     const float edge = toRight ? 555.0f : 385.0f;
     screen_.DrawLineTo(ScaleX(edge), y);
     s.curveX = (edge - s.curveX) * Row(s.row).invFraction + s.curveX;
@@ -275,9 +275,9 @@ class Sweeper {
 
 void FractionChartByTemperature(Lindor& lindor) {
   const AmountColumns columns;
-  frame::DrawAmountColumnsFrame(lindor.screen, lindor.view, columns,
-                                {.bottomScaleX = 380.0f, .topScaleX = 380.0f, .topScaleY = 12.0f,
-                                 .titleX = 428.0f});
+  frame::DrawAmountColumnsFrame(
+      lindor.screen, lindor.view, columns,
+      {.bottomScaleX = 380.0f, .topScaleX = 380.0f, .topScaleY = 12.0f, .titleX = 428.0f});
 
   const float c = frame::AskChartComposition(lindor.screen, lindor.view, lindor.scale);
   Sweeper(lindor, columns, c).Run();

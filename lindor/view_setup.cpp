@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "frame/program/diagram_view.h"
 #include "frame/lettering/stroke_font.h"
+#include "frame/program/diagram_view.h"
 
 namespace lindor {
 namespace {
@@ -51,8 +51,9 @@ void SetUpView(Lindor& lindor, std::string_view letter, std::string_view viewCho
     InvariantRowAt(lindor, 1).invTemperature = -1.0f;
   }
   const DiagramEntry& diagram = DiagramOf(letter);
-  lindor.names = frame::ElementNames{frame::Spell(diagram.leftSymbol), frame::Spell(diagram.rightSymbol),
-                              frame::Spell(diagram.rightName)};
+  lindor.names =
+      frame::ElementNames{frame::Spell(diagram.leftSymbol), frame::Spell(diagram.rightSymbol),
+                          frame::Spell(diagram.rightName)};
 }
 
 }  // namespace lindor

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
 #include "menu/program_list.h"
 

@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: draw_icon --png SIZE FILE | --svg FILE | --cpp FILE";
+constexpr std::string_view kUsage = "usage: draw_icon --png SIZE FILE | --svg FILE | --cpp FILE";
 
 int WriteSvg(const std::string& path) {
   std::ofstream file(path, std::ios::binary);

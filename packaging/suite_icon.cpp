@@ -44,7 +44,8 @@ double DistanceToSegment(Point p, const Segment& s) {
   const double dy = s.to.y - s.from.y;
   const double length2 = dx * dx + dy * dy;
   double t = 0.0;
-  if (length2 > 0.0) t = std::clamp(((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / length2, 0.0, 1.0);
+  if (length2 > 0.0)
+    t = std::clamp(((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / length2, 0.0, 1.0);
   return std::hypot(p.x - (s.from.x + t * dx), p.y - (s.from.y + t * dy));
 }
 
@@ -156,10 +157,10 @@ std::string IconSvg() {
          "\" viewBox=\"0 0 " + side + ' ' + side + "\">\n" + "  <rect x=\"" +
          Number(style.backdropInset) + "\" y=\"" + Number(style.backdropInset) + "\" width=\"" +
          Number(style.size - 2.0 * style.backdropInset) + "\" height=\"" +
-         Number(style.size - 2.0 * style.backdropInset) + "\" rx=\"" +
-         Number(style.cornerRadius) + "\" fill=\"" + hex(kBackdrop) + "\"/>\n" +
-         "  <path d=\"" + path + "\" fill=\"none\" stroke=\"" + hex(kInk) +
-         "\" stroke-width=\"" + Number(style.strokeWidth) +
+         Number(style.size - 2.0 * style.backdropInset) + "\" rx=\"" + Number(style.cornerRadius) +
+         "\" fill=\"" + hex(kBackdrop) + "\"/>\n" + "  <path d=\"" + path +
+         "\" fill=\"none\" stroke=\"" + hex(kInk) + "\" stroke-width=\"" +
+         Number(style.strokeWidth) +
          "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n</svg>\n";
 }
 

@@ -21,7 +21,7 @@ struct Segment {
 
 // How an icon of one size is drawn, in its own pixels.
 struct IconStyle {
-  double size;          // side of the square
+  double size;           // side of the square
   double backdropInset;  // free border around the rounded square
   double cornerRadius;
   double pictureInset;  // border between the square's edge and the picture

@@ -18,9 +18,9 @@
 #include "frame/backend/pacing_clock.h"
 #include "frame/backend/real_time_display.h"
 #include "frame/program/program_frame.h"
+#include "frame/reading/transcript.h"
 #include "frame/settings/run_speed.h"
 #include "frame/settings/settings_file.h"
-#include "frame/reading/transcript.h"
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"
 #include "replay/picture_files.h"
@@ -138,8 +138,7 @@ replay::Zoom ParseZoom(std::string_view value) {
 double ParseSpeedOption(std::string_view value) {
   const std::optional<double> speed = frame::ParseSpeed(value);
   if (!speed) {
-    throw UsageError{"--speed needs " + std::string(frame::kSpeedRule) + ", not " +
-                     Quoted(value)};
+    throw UsageError{"--speed needs " + std::string(frame::kSpeedRule) + ", not " + Quoted(value)};
   }
   return *speed;
 }
@@ -151,7 +150,6 @@ frame::CreditLines ReadSettingsOption(const std::string& path) {
   if (settings.problem) throw UsageError{"settings " + *settings.problem};
   return std::move(settings.lines);
 }
-
 
 // The most a run takes of keys, --keys and --keys-file together, line ends included: far more
 // than a whole course of lessons types, and a bound on what a script can cost. A keys file is
@@ -201,8 +199,8 @@ Options ParseOptions(int argc, char** argv) {
   Options options;
   const std::optional<replay::ProgramBody> program = replay::ProgramBodyNamed(argv[1]);
   if (!program) {
-    throw UsageError{"unknown program " + Quoted(argv[1]) + " (" +
-                     suite::ProgramNamesOr("menu") + ")"};
+    throw UsageError{"unknown program " + Quoted(argv[1]) + " (" + suite::ProgramNamesOr("menu") +
+                     ")"};
   }
   options.program = *program;
   for (int i = 2; i < argc; ++i) {
@@ -278,11 +276,12 @@ struct GifRecording {
 
   explicit GifRecording(const Options& options)
       : gif(options.look),
-        timeline(replay::AnimationPace{frame::DelayUnitMicros(), frame::PacingClock::kPacedPauseMicros,
-                                       options.speed, options.every.value_or(0)},
-                 [this](const frame::Raster& picture, std::int64_t hundredths) {
-                   gif.AddFrame(picture, hundredths);
-                 }) {}
+        timeline(
+            replay::AnimationPace{frame::DelayUnitMicros(), frame::PacingClock::kPacedPauseMicros,
+                                  options.speed, options.every.value_or(0)},
+            [this](const frame::Raster& picture, std::int64_t hundredths) {
+              gif.AddFrame(picture, hundredths);
+            }) {}
 };
 
 bool WriteGif(const std::string& path, GifRecording& recording, const frame::Raster& last) {
@@ -305,7 +304,8 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording
   const frame::Raster& picture = screen.Picture();
   bool ok = true;
   if (!options.pbm.empty()) {
-    ok &= WriteOutput(options.pbm, [&](std::FILE* file) { return replay::WritePbm(file, picture); });
+    ok &=
+        WriteOutput(options.pbm, [&](std::FILE* file) { return replay::WritePbm(file, picture); });
   }
   if (!options.png.empty()) {
     ok &= WriteOutput(options.png, [&](std::FILE* file) {
@@ -337,9 +337,8 @@ int Replay(Options options) {
       std::array<char, 32> name{};
       std::snprintf(name.data(), name.size(), "frame-%05d.png", ++frameNumber);
       const std::string path = (std::filesystem::path(options.frames) / name.data()).string();
-      framesOk = WriteOutput(path, [&](std::FILE* file) {
-        return replay::WritePng(file, picture, options.look);
-      });
+      framesOk = WriteOutput(
+          path, [&](std::FILE* file) { return replay::WritePng(file, picture, options.look); });
     };
   }
   replay::ScriptedRun run(std::move(script.keys), std::move(headless));
@@ -348,11 +347,9 @@ int Replay(Options options) {
   std::optional<GifRecording> recording;
   if (!options.gif.empty()) {
     recording.emplace(options);
-    run.Backend().WatchPauses(
-        [&timeline = recording->timeline](const frame::Raster& picture, std::int64_t units,
-                                          std::int64_t paced) {
-          timeline.Pause(picture, units, paced);
-        });
+    run.Backend().WatchPauses([&timeline = recording->timeline](
+                                  const frame::Raster& picture, std::int64_t units,
+                                  std::int64_t paced) { timeline.Pause(picture, units, paced); });
   }
   const replay::RunResult result = run.Run(options.program);
   const bool written = WriteOutputs(options, run, recording ? &*recording : nullptr);

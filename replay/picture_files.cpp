@@ -33,8 +33,8 @@ void IgnorePngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 // libpng reports errors by longjmp, so this part holds no objects with destructors.
 bool EncodePng(std::FILE* file, const unsigned char* packed, std::size_t rowBytes,
                png_uint_32 width, int zoomX, int zoomY) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopAtPngError,
-                                            IgnorePngWarning);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopAtPngError, IgnorePngWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -47,8 +47,8 @@ bool EncodePng(std::FILE* file, const unsigned char* packed, std::size_t rowByte
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // A screen pixel is 2.2 times as high as wide: 11 pixels per unit across, 5 down, and the
   // zoom changes each direction's count.
-  png_set_pHYs(png, info, static_cast<png_uint_32>(11 * zoomX),
-               static_cast<png_uint_32>(5 * zoomY), PNG_RESOLUTION_UNKNOWN);
+  png_set_pHYs(png, info, static_cast<png_uint_32>(11 * zoomX), static_cast<png_uint_32>(5 * zoomY),
+               PNG_RESOLUTION_UNKNOWN);
   png_write_info(png, info);
   for (int y = 0; y < frame::kRasterHeight; ++y) {
     for (int copy = 0; copy < zoomY; ++copy) {

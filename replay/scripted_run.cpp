@@ -54,13 +54,12 @@ RunResult ScriptedRun::Run(const ProgramBody& body) {
     body(screen_);
     result.ending = RunResult::Ending::exit;
   } catch (const frame::ProgramSwitch& programSwitch) {
-    result.ending = programSwitch.program == "menu" ? RunResult::Ending::menu
-                                                    : RunResult::Ending::start;
+    result.ending =
+        programSwitch.program == "menu" ? RunResult::Ending::menu : RunResult::Ending::start;
     result.nextProgram = programSwitch.program;
   } catch (const frame::RunEnded& ended) {
-    result.ending = ended.reason == frame::RunEnded::Reason::waiting
-                        ? RunResult::Ending::waiting
-                        : RunResult::Ending::timeLimit;
+    result.ending = ended.reason == frame::RunEnded::Reason::waiting ? RunResult::Ending::waiting
+                                                                     : RunResult::Ending::timeLimit;
   }
   result.units = display_.Units();
   result.paced = display_.Paced();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/screen/drawing_space.h"
 #include "frame/lettering/stroke_font.h"
+#include "frame/screen/drawing_space.h"
 
 namespace solidify {
 namespace {

@@ -127,10 +127,10 @@ void DrawSlidingLine(Solidify& solidify, const SlidingLine& line, float step) {
 // A flat piece of the cooling curve, one advance less one unit long, while the eutectic
 // freezes at its own temperature.
 void DrawFlatCurvePiece(Solidify& solidify) {
-  solidify.screen.DrawLine(
-      ScaleX(solidify.curveX), TemperatureY(solidify, solidify.curveT + solidify.curveDrop),
-      ScaleX(solidify.curveX + solidify.curveAdvance - 1.0f),
-      TemperatureY(solidify, solidify.curveT), frame::kForeground);
+  solidify.screen.DrawLine(ScaleX(solidify.curveX),
+                           TemperatureY(solidify, solidify.curveT + solidify.curveDrop),
+                           ScaleX(solidify.curveX + solidify.curveAdvance - 1.0f),
+                           TemperatureY(solidify, solidify.curveT), frame::kForeground);
   solidify.curveT -= solidify.curveDrop;
   solidify.curveX += solidify.curveAdvance - 1.0f;
 }

@@ -63,8 +63,7 @@ struct NucleusShape {
 inline constexpr int kEver = 1000;
 
 // Draws the nucleus shapes of `table` that belong to `nucleus` at radius r, in the foreground.
-void DrawNucleusShapes(Solidify& solidify, std::span<const NucleusShape> table, int nucleus,
-                       int r);
+void DrawNucleusShapes(Solidify& solidify, std::span<const NucleusShape> table, int nucleus, int r);
 
 // One of the thirteen grain nuclei at growth step r: a disc, or the arcs of it that stay
 // inside the microstructure frame (nothing while it is still beyond the frame).

@@ -5,8 +5,7 @@
 namespace {
 
 constexpr window::CommandText kCommand{
-    "solidify",
-    "solidify: animated solidification of four alloys and their microstructures."};
+    "solidify", "solidify: animated solidification of four alloys and their microstructures."};
 
 }  // namespace
 

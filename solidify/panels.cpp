@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "frame/program/program_frame.h"
 #include "frame/screen/drawing_space.h"
 #include "frame/screen/point.h"
-#include "frame/program/program_frame.h"
 #include "frame/services/screen_lettering.h"
 #include "solidify/cooling.h"
 #include "solidify/lettering.h"

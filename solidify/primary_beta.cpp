@@ -124,8 +124,8 @@ constexpr std::array<Outline, 8> kPrimaryOutlines{{
 void DrawOutlines(Solidify& solidify) {
   for (const Outline& outline : kPrimaryOutlines) {
     solidify.screen.DrawCircle(ScaleX(outline.x), ScaleY(outline.y), 17.0f, frame::kBackground,
-                               outline.startPiTimes * solidify.pi,
-                               outline.endPiTimes * solidify.pi, solidify.circleAspect);
+                               outline.startPiTimes * solidify.pi, outline.endPiTimes * solidify.pi,
+                               solidify.circleAspect);
   }
 }
 

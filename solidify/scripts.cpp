@@ -6,8 +6,8 @@
 #include <array>
 #include <cstddef>
 
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
 #include "solidify/cooling.h"
 #include "solidify/grain_growth.h"
@@ -30,7 +30,7 @@ struct Opening {
   float titleY;
   std::string_view titleLead;  // pen move before the title
   std::string_view title;
-  float firstRunFrom;          // where the arrow stands before it first moves
+  float firstRunFrom;  // where the arrow stands before it first moves
 };
 
 // clang-format off
@@ -87,8 +87,7 @@ void ScriptOpening(Solidify& solidify, Alloy alloy) {
   } else {
     DrawEutecticPanels(solidify);
   }
-  LetterText(screen, opening.titleX, opening.titleY, opening.title,
-             frame::Move(opening.titleLead));
+  LetterText(screen, opening.titleX, opening.titleY, opening.title, frame::Move(opening.titleLead));
   screen.MoveCursor(21, 1, false);
   screen.PrintText(frame::pauseHint, true);
   solidify.alloyX = opening.composition * solidify.pixelsPerPercent + solidify.xOrigin;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frame/lettering/label.h"
-#include "frame/services/screen_services.h"
 #include "frame/lettering/stroke_font.h"
+#include "frame/services/screen_services.h"
 
 namespace solidify {
 
@@ -30,19 +30,19 @@ struct Solidify {
   std::string menuChoice;  // the line typed at the menu, kept while its animation runs
 
   // Scale values of the animation screen.
-  float xOrigin = 0.0f;          // pixel x of 0 % B
-  float yBase = 0.0f;            // pixel y of 0 degrees
+  float xOrigin = 0.0f;  // pixel x of 0 % B
+  float yBase = 0.0f;    // pixel y of 0 degrees
   float pixelsPerPercent = 0.0f;
   float pixelsPerDegree = 0.0f;
-  float labelX = 0.0f;           // pixel x of a temperature number, before its prefix move
-  float labelY = 0.0f;           // virtual y of the next temperature number
+  float labelX = 0.0f;  // pixel x of a temperature number, before its prefix move
+  float labelY = 0.0f;  // virtual y of the next temperature number
 
   // Moving state.
-  float curveX = 0.0f;        // virtual x (time) of the cooling-curve pen
-  float alloyX = 0.0f;        // pixel x of the alloy's composition line
-  float arrowY = 0.0f;        // pixel y of the temperature arrow
-  float curveT = 0.0f;        // temperature of the cooling-curve pen during a growth
-  float curveDrop = 0.0f;     // fall and advance of one cooling-curve step of a growth
+  float curveX = 0.0f;     // virtual x (time) of the cooling-curve pen
+  float alloyX = 0.0f;     // pixel x of the alloy's composition line
+  float arrowY = 0.0f;     // pixel y of the temperature arrow
+  float curveT = 0.0f;     // temperature of the cooling-curve pen during a growth
+  float curveDrop = 0.0f;  // fall and advance of one cooling-curve step of a growth
   float curveAdvance = 0.0f;
   float grainArrowStart = 0.0f;  // where the arrow's fixed fall starts while alpha grains grow
 };

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "solidify/scripts.h"
 #include "solidify/solidify.h"
 #include "solidify/solidify_profile.h"

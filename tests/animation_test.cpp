@@ -51,6 +51,7 @@ constexpr int kFinal = 99;
 
 TEST(FrameTimeline, HoldsEachPictureAsLongAsTheWindowDoes) {
   const AnimationPace atOneMs{1000, 4000, 1, 0};
+  // clang-format off
   const std::vector<TimelineCase> cases{
       {"no pause: only the final screen", atOneMs, {}, {}},
       {"a picture paused on twice is one frame", atOneMs, {{1, 10}, {1, 20}, {2, 30}},
@@ -76,6 +77,7 @@ TEST(FrameTimeline, HoldsEachPictureAsLongAsTheWindowDoes) {
       {"every 100 units: the picture at the end of each stretch", {1000, 4000, 1, 100},
        {{1, 30}, {2, 30}, {3, 30}, {4, 30}, {5, 30}}, {{4, 12}, {5, 3}}},
   };
+  // clang-format on
   for (const TimelineCase& c : cases) {
     std::vector<Shown> frames;
     FrameTimeline timeline(c.pace, [&](const frame::Raster& picture, std::int64_t hundredths) {
@@ -127,11 +129,12 @@ TEST(GifAnimation, StoresOnlyWhatChangedAndLoopsForEver) {
   EXPECT_EQ(std::vector<int>({whole.left, whole.top, whole.width, whole.height, whole.hundredths}),
             std::vector<int>({0, 0, 640, 200, 7}));
   const GifFrame& changed = gif.frames[1];
-  EXPECT_EQ(
-      std::vector<int>({changed.left, changed.top, changed.width, changed.height, changed.hundredths}),
-      std::vector<int>({12, 10, 30 - 12 + 1, 40 - 10 + 1, 3}));
+  EXPECT_EQ(std::vector<int>(
+                {changed.left, changed.top, changed.width, changed.height, changed.hundredths}),
+            std::vector<int>({12, 10, 30 - 12 + 1, 40 - 10 + 1, 3}));
   const GifFrame& held = gif.frames[2];
-  EXPECT_EQ(std::vector<int>({held.width * held.height, held.hundredths}), std::vector<int>({1, 500}));
+  EXPECT_EQ(std::vector<int>({held.width * held.height, held.hundredths}),
+            std::vector<int>({1, 500}));
   for (const GifFrame& frame : gif.frames) EXPECT_EQ(frame.disposal, DISPOSE_DO_NOT);
   EXPECT_EQ(gif.frames[0].screen, ScreenOf(first));
   EXPECT_EQ(gif.frames[1].screen, ScreenOf(second));

@@ -35,7 +35,7 @@ TEST(ParseSettings, TakesTheLinesGivenAndKeepsTheDefaultsOfTheOthers) {
            {"", CreditLines::Of(kDefaults)},
            {"presenter = The Lab\ninstitution=Town School\nauthors =  A. B. and C. D.  \n",
             Lines("The Lab", "Town School", "A. B. and C. D.")},
-           {"# a comment\n\n   \t\ninstitution = Town School", 
+           {"# a comment\n\n   \t\ninstitution = Town School",
             Lines("Default presenter", "Town School", "Default authors")},
            {"\xEF\xBB\xBFpresenter = With a byte order mark\r\nauthors = CRLF\r\n",
             Lines("With a byte order mark", "Default institution", "CRLF")},
@@ -59,7 +59,8 @@ TEST(ParseSettings, AnythingMalformedGivesAllTheDefaultsAndNamesItsLine) {
   };
   for (const Case& c : std::vector<Case>{
            {"presenter = ok\njust words\n", "line 2: no 'key = value'"},
-           {"presentr = typo", "line 1: unknown key 'presentr' (presenter, institution or authors)"},
+           {"presentr = typo",
+            "line 1: unknown key 'presentr' (presenter, institution or authors)"},
            {"\n\n = no key", "line 3: unknown key ''"},
            {"Presenter = case matters", "line 1: unknown key 'Presenter'"},
            {"authors = a\nauthors = b", "line 2: authors is given twice"},
@@ -70,7 +71,9 @@ TEST(ParseSettings, AnythingMalformedGivesAllTheDefaultsAndNamesItsLine) {
            {"authors = Jos\xC3\xA9", "line 1: the authors line holds a character other than"},
            {"authors = tab\tinside", "line 1: the authors line holds a character"},
            {std::string("presenter = nul") + '\0' + "byte", "line 1: the presenter line holds"},
-           {"\x01\x02 = x", "line 1: unknown key '?" "?'"},
+           {"\x01\x02 = x",
+            "line 1: unknown key '?"
+            "?'"},
        }) {
     const SettingsReading reading = ParseSettings(c.text, kDefaults);
     ASSERT_TRUE(reading.problem.has_value()) << c.text;
@@ -94,9 +97,13 @@ TEST(SettingsCandidates, FollowTheDesktopsBaseDirectories) {
   };
   for (const Case& c : std::vector<Case>{
            {nullptr, nullptr, nullptr, {"/etc/xdg/coursework/settings"}},
-           {"/c", "/h", "/d1:/d2/",
+           {"/c",
+            "/h",
+            "/d1:/d2/",
             {"/c/coursework/settings", "/d1/coursework/settings", "/d2/coursework/settings"}},
-           {"", "/home/pat", "",
+           {"",
+            "/home/pat",
+            "",
             {"/home/pat/.config/coursework/settings", "/etc/xdg/coursework/settings"}},
            // Relative directories are not looked in, nor does a relative home stand in.
            {"conf", "/home/pat", "rel:/etc/site", {"/etc/site/coursework/settings"}},
@@ -111,8 +118,8 @@ TEST(SettingsCandidates, FollowTheDesktopsBaseDirectories) {
 class SettingsFiles : public testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("settings-test-" + std::to_string(::getpid()));
+    directory_ =
+        std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory_);
   }
   void TearDown() override { std::filesystem::remove_all(directory_); }

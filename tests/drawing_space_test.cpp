@@ -48,12 +48,14 @@ TEST(DrawingSpace, NumberTextForms) {
     float value;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {45.0f, " 45"},   {0.5f, " .5"},     {12.25f, " 12.25"}, {0.0f, " 0"},
       {-3.5f, "-3.5"},  {9.9f, " 9.9"},    {100.0f, " 100"},   {197.0f, " 197"},
       {-40.0f, "-40"},  {725.0f, " 725"},  {99.7f, " 99.7"},   {1234.5f, " 1234.5"},
       {0.05f, " .05"},  {-0.0f, " 0"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
@@ -83,12 +85,14 @@ TEST(DrawingSpace, CheckTypedNumberRepairsAndRejects) {
     int entryError;
     const char* repaired;
   };
+  // clang-format off
   const Case cases[] = {
       {"1O0", 0, " 100"}, {"12l", 0, " 121"}, {"-5", 1, " -5"},   {"5E2", 1, " 5E2"},
       {"1/2", 1, " 1/2"}, {"", 0, " "},       {"1.2.3", 0, " 1.2.3"}, {"1 2", 1, " 1 2"},
       {"+4", 1, " +4"},   {"o", 1, " o"},     {"L", 1, " L"},     {"I", 1, " I"},
       {".", 0, " ."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string text = std::string(" ") + c.typed;
     EXPECT_EQ(CheckTypedNumber(text), c.entryError) << c.typed;

@@ -18,8 +18,7 @@ using Analysed = phase_analysis_test::Analysed<kEutecticName>;
 
 TEST(EutecticAnalysis, AgCuOnTheEutecticIsotherm) {
   const Analysed analysed("b", "780{enter}50{enter}780{enter}71.9{enter}");
-  EXPECT_EQ(analysed.TableRow(22),
-            "TempPhaseCompositionAmount" + std::string(45, '_'));
+  EXPECT_EQ(analysed.TableRow(22), "TempPhaseCompositionAmount" + std::string(45, '_'));
   EXPECT_EQ(analysed.TableRow(45), "780.0Alpha92.2Cu-7.8Ag34.4%");
   EXPECT_EQ(analysed.TableRow(45 + 28), "Liquid27.9Cu-72.1Ag65.6%");
   // The next point starts 42 below the second row: one Liquid row and nothing under it.
@@ -112,8 +111,7 @@ TEST(EutecticAnalysis, ELeavesAtEitherQuestion) {
   EXPECT_NE(atComposition.Prompts().find("800.0Enter a composition of Silver:"), std::string::npos);
   // Any key but q then goes back to the diagram menu; q leaves the program.
   const Analysed again("b", "e{enter}{enter}");
-  EXPECT_EQ(again.run.Screen().Text().Line(1),
-            std::string(15, ' ') + "Menu of Eutectic Diagrams");
+  EXPECT_EQ(again.run.Screen().Text().Line(1), std::string(15, ' ') + "Menu of Eutectic Diagrams");
   const Analysed quit("b", "e{enter}q");
   EXPECT_EQ(quit.result.ending, RunResult::Ending::menu);
 }

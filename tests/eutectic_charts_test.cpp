@@ -39,10 +39,10 @@ struct Charted {
     static const std::vector<std::string> kSymbols = {"L", "α", "β", "↑", "↓", "←", "→"};
     std::vector<std::string> labels;
     for (const frame::LetteringEntry& entry : run.Screen().Lettering()) {
-      const bool symbol =
-          std::find(kSymbols.begin(), kSymbols.end(), entry.text) != kSymbols.end();
+      const bool symbol = std::find(kSymbols.begin(), kSymbols.end(), entry.text) != kSymbols.end();
       if (entry.drawn && symbol && entry.x >= fromX && entry.y >= fromY && entry.y < 185) {
-        labels.push_back(entry.text + "@" + std::to_string(entry.x) + "," + std::to_string(entry.y));
+        labels.push_back(entry.text + "@" + std::to_string(entry.x) + "," +
+                         std::to_string(entry.y));
       }
     }
     return labels;
@@ -158,7 +158,8 @@ TEST(EutecticCompositionChart, RefusedTemperatures) {
   for (const std::string& answer :
        {std::string("{enter}"), std::string("x{enter}"), std::string("-5{enter}"),
         std::string("1401{enter}"), std::string("399{enter}"), std::string("{esc}{enter}"),
-        std::string("a800{enter}"), std::string(300, '9') + "{enter}", std::string("{f5}{enter}")}) {
+        std::string("a800{enter}"), std::string(300, '9') + "{enter}",
+        std::string("{f5}{enter}")}) {
     const Charted charted("b", "2", answer);
     EXPECT_TRUE(charted.Lettered("Enter a ", 345, 11)) << answer;
     EXPECT_TRUE(charted.Lettered("valid ", 409, 11)) << answer;
@@ -229,10 +230,10 @@ TEST(EutecticTemperatureChart, AgCuAtTheEutecticComposition) {
   // arrow (the low-starting alpha leaves the pen a pixel lower).
   const int row = Pixel(frame::TemperatureToY(scale, 778.0f) + 10.0f);
   const std::string r = std::to_string(row);
-  EXPECT_EQ(charted.ChartLabels(340, 14),
-            (std::vector<std::string>{"L@360,23", "↑@368,23", "α@360," + r,
-                                      "↓@368," + std::to_string(row + 1), "β@575," + r,
-                                      "↑@584," + r}));
+  EXPECT_EQ(
+      charted.ChartLabels(340, 14),
+      (std::vector<std::string>{"L@360,23", "↑@368,23", "α@360," + r,
+                                "↓@368," + std::to_string(row + 1), "β@575," + r, "↑@584," + r}));
 }
 
 TEST(EutecticTemperatureChart, StepsOfTwoWithTheSnapOntoTheEutectic) {

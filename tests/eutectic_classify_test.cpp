@@ -83,8 +83,7 @@ TEST(ClassifyPoint, TwoPhaseBoundsAreTheEndsOfTheTieLine) {
   EXPECT_NEAR(ClassifyPoint('b', 940.0f, 20.0f).bound2, 29.78f, 0.005f);
   // Cd-Zn: below 327 the lower part of the beta liquidus; from 327 on the upper part, but only
   // from 50 % on.
-  EXPECT_EQ(ClassifyPoint('g', 300.0f, 60.0f).bound1,
-            CompositionAt(cdzn::betaLiquidus, 300.0f));
+  EXPECT_EQ(ClassifyPoint('g', 300.0f, 60.0f).bound1, CompositionAt(cdzn::betaLiquidus, 300.0f));
   EXPECT_EQ(ClassifyPoint('g', 350.0f, 60.0f).bound1,
             CompositionAt(cdzn::betaLiquidusUpper, 350.0f));
   EXPECT_EQ(ClassifyPoint('g', 350.0f, 40.0f).bound1, CompositionAt(cdzn::betaLiquidus, 350.0f));

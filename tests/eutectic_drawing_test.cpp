@@ -25,9 +25,7 @@ class DrawnDiagram {
   }
   bool Lit(int x, int y) const { return run_.Screen().Picture().Pixel(x, y); }
   int PixelRow(float y) const { return static_cast<int>(std::floor(y + 0.5f)); }
-  const std::vector<frame::LetteringEntry>& Lettering() const {
-    return run_.Screen().Lettering();
-  }
+  const std::vector<frame::LetteringEntry>& Lettering() const { return run_.Screen().Lettering(); }
   bool Lettered(std::string_view text, int x, int y) const {
     for (const frame::LetteringEntry& entry : Lettering()) {
       if (entry.drawn && entry.text == text && entry.x == x && entry.y == y) return true;
@@ -172,7 +170,8 @@ TEST(EutecticDiagram, ExtraBetaLinesOfAlSiAndAlGe) {
   const Eutectic& alGe = alGeDrawn.Draw('j', "2");
   const int betaX = alGeDrawn.PixelRow(frame::CompositionToX(alGe.scale, 99.68f));
   for (float t = 300.0f; t <= 938.0f; t += 10.0f) {
-    EXPECT_TRUE(alGeDrawn.Lit(betaX, alGeDrawn.PixelRow(frame::TemperatureToY(alGe.scale, t)))) << t;
+    EXPECT_TRUE(alGeDrawn.Lit(betaX, alGeDrawn.PixelRow(frame::TemperatureToY(alGe.scale, t))))
+        << t;
   }
 }
 

@@ -29,12 +29,12 @@ float DegreeY(float t) { return 92.5f - (t - 400.0f) * 0.085f; }
 constexpr std::int64_t kTotalUnits = 262550;
 
 // Program times of the run's phases.
-constexpr std::int64_t kHeatingStep = 170;              // 175 steps from 432 to 780
+constexpr std::int64_t kHeatingStep = 170;  // 175 steps from 432 to 780
 constexpr std::int64_t kSolutionStart = 175 * kHeatingStep;
-constexpr std::int64_t kSolutionStep = 200;             // j from 32 to 480
+constexpr std::int64_t kSolutionStep = 200;  // j from 32 to 480
 constexpr std::int64_t kQuenchStart = kSolutionStart + 449 * kSolutionStep;
-constexpr std::int64_t kAgingStart = kQuenchStart + 20 * fexal::kQuenchPiecePauses + 369 * 150 +
-                                     45 * 210;
+constexpr std::int64_t kAgingStart =
+    kQuenchStart + 20 * fexal::kQuenchPiecePauses + 369 * 150 + 45 * 210;
 constexpr std::int64_t kPrecipitationStart = kAgingStart + 75 * 250;
 
 std::int64_t HeatingStepAt(int t) { return (t - 432) / 2 * kHeatingStep; }
@@ -189,8 +189,8 @@ TEST(PrecipitationHardening, FollowsItsDescriptionWithAPauseInTheMiddle) {
 TEST(PrecipitationHardening, OneAfterASteelRunOrAWrongAnswerGivesTheSameRun) {
   ScriptedRun plain(" 1{enter}");
   plain.Run("fexal");
-  for (const char* keys : {" 5{enter}{enter}1{enter}", " x{enter}1{enter}",
-                           " 4{enter}x9{enter}1{enter}"}) {
+  for (const char* keys :
+       {" 5{enter}{enter}1{enter}", " x{enter}1{enter}", " 4{enter}x9{enter}1{enter}"}) {
     ScriptedRun run(keys);
     const RunResult result = run.Run("fexal");
     EXPECT_EQ(result.ending, RunResult::Ending::waiting);

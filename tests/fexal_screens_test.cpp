@@ -217,7 +217,8 @@ TEST(Martensite, TheLabelBecomesMAtTheThirdStepAndTheNeedlesThicken) {
   // Martempering reaches the martensite range at 13475 units; each stage then pauses.
   constexpr std::int64_t kStart = 13475;
   std::vector<std::int64_t> times;
-  for (int stage = 0; stage < 6; ++stage) times.push_back(kStart + stage * fexal::kMartensiteStepPauses + 1);
+  for (int stage = 0; stage < 6; ++stage)
+    times.push_back(kStart + stage * fexal::kMartensiteStepPauses + 1);
   ProbedRun run(" 5{enter}", times);
   const LetteringEntry m{true, 418, 150, "M"};
   EXPECT_FALSE(Has(run.Lettering(), run.At(times[1]).labels, m));
@@ -270,7 +271,8 @@ TEST(Bainite, StrokesStartInsideTheWindowAndAreKeptForTheRun) {
     EXPECT_LE(stroke.startX, 548.0f);
     EXPECT_GE(stroke.startY, 251.0f);
     EXPECT_LE(stroke.startY, 334.0f);
-    EXPECT_EQ(std::abs(stroke.endX - stroke.startX) + std::abs(stroke.endY - stroke.startY) > 0, true);
+    EXPECT_EQ(std::abs(stroke.endX - stroke.startX) + std::abs(stroke.endY - stroke.startY) > 0,
+              true);
   }
   // Stroke 1 runs down to the right, stroke 2 as well (chosen after stroke 1), stroke 3 up.
   EXPECT_EQ(strokes[0].endX - strokes[0].startX, 1.0f);

@@ -322,6 +322,7 @@ TEST(SteelRuns, StaticLabelsOfTheFrameAndTheDiagram) {
   run.Run("fexal");
   const std::vector<LetteringEntry>& lettering = run.Screen().Lettering();
   ASSERT_GE(lettering.size(), kStaticLabels);
+  // clang-format off
   const std::vector<LetteringEntry> expected{
       {true, 2, 38, "o"},          {true, 10, 43, "C"},
       {true, 80, 99, "Fe "},       {true, 104, 99, ".511.5 "},
@@ -337,6 +338,7 @@ TEST(SteelRuns, StaticLabelsOfTheFrameAndTheDiagram) {
       {true, 80, 93, "   0"},      {true, 350, 68, "Ms"},
       {true, 350, 86, "Mf"},
   };
+  // clang-format on
   EXPECT_EQ(std::vector<LetteringEntry>(lettering.begin(), lettering.begin() + kStaticLabels),
             expected);
 }

@@ -12,9 +12,9 @@
 #include "fexal/fexal.h"
 #include "fexal/fexal_profile.h"
 #include "fexal/simulation_frame.h"
+#include "frame/lettering/stroke_font.h"
 #include "frame/screen/raster.h"
 #include "frame/services/screen_services.h"
-#include "frame/lettering/stroke_font.h"
 #include "replay/scripted_run.h"
 
 namespace fexal_test {
@@ -48,17 +48,14 @@ struct Snapshot {
 class ProbedRun {
  public:
   ProbedRun(std::string_view keys, std::vector<std::int64_t> times)
-      : run_(keys, frame::HeadlessOptions{100000000, 1, [this](const frame::Raster& picture) {
-                                            Tick(picture);
-                                          }}) {
+      : run_(keys, frame::HeadlessOptions{
+                       100000000, 1, [this](const frame::Raster& picture) { Tick(picture); }}) {
     for (std::int64_t time : times) snapshots_[time];
     result_ = run_.Run("fexal");
   }
   const replay::RunResult& Result() const { return result_; }
   const Snapshot& At(std::int64_t time) const { return snapshots_.at(time); }
-  const std::vector<frame::LetteringEntry>& Lettering() const {
-    return run_.Screen().Lettering();
-  }
+  const std::vector<frame::LetteringEntry>& Lettering() const { return run_.Screen().Lettering(); }
   const frame::Raster& Picture() const { return run_.Screen().Picture(); }
 
  private:

@@ -96,7 +96,8 @@ inline ReadGif ReadGifBytes(const std::vector<unsigned char>& bytes) {
       frame.hundredths = control.DelayTime;
       frame.disposal = control.DisposalMode;
     }
-    const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+    const ColorMapObject* map =
+        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
     for (int y = 0; y < frame.height; ++y) {
       for (int x = 0; x < frame.width; ++x) {
         const int index = image.RasterBits[y * frame.width + x];

@@ -55,32 +55,29 @@ TEST_P(GoldenScreen, MatchesItsReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GoldenScreen,
-    testing::Values(GoldenCase{"lindor-fe-c-analysis", "lindor",
-                               " e{enter}1{enter}800{enter}.2{enter}1000{enter}.5{enter}"},
-                    GoldenCase{"lindor-cu-ni-composition-chart", "lindor",
-                               " b{enter}2{enter}1250{enter}"},
-                    GoldenCase{"lindor-fe-c-temperature-chart", "lindor",
-                               " e{enter}3{enter}.4{enter}"},
-                    GoldenCase{"eutectic-ag-cu-analysis", "eutectic",
-                               " b{enter}1{enter}780{enter}50{enter}900{enter}30{enter}"
-                               "700{enter}40{enter}"},
-                    GoldenCase{"eutectic-ag-cu-composition-chart", "eutectic",
-                               " b{enter}2{enter}700{enter}"},
-                    GoldenCase{"eutectic-ag-cu-temperature-chart", "eutectic",
-                               " b{enter}3{enter}40{enter}"},
-                    // The finished animations, microstructure and legends included.
-                    GoldenCase{"solidify-isomorphous", "solidify", " 1{enter}"},
-                    GoldenCase{"solidify-non-eutectic", "solidify", " 2{enter}"},
-                    GoldenCase{"solidify-eutectic", "solidify", " 3{enter}"},
-                    GoldenCase{"solidify-hypereutectic", "solidify", " 4{enter}"},
-                    // The seven fexal simulations at their end prompts.
-                    GoldenCase{"fexal-precipitation-hardening", "fexal", " 1{enter}"},
-                    GoldenCase{"fexal-furnace-anneal", "fexal", " 2{enter}"},
-                    GoldenCase{"fexal-normalize", "fexal", " 3{enter}"},
-                    GoldenCase{"fexal-quench-and-temper", "fexal", " 4{enter}"},
-                    GoldenCase{"fexal-martempering", "fexal", " 5{enter}"},
-                    GoldenCase{"fexal-austempering", "fexal", " 6{enter}"},
-                    GoldenCase{"fexal-spheroidizing", "fexal", " 7{enter}"}),
+    testing::Values(
+        GoldenCase{"lindor-fe-c-analysis", "lindor",
+                   " e{enter}1{enter}800{enter}.2{enter}1000{enter}.5{enter}"},
+        GoldenCase{"lindor-cu-ni-composition-chart", "lindor", " b{enter}2{enter}1250{enter}"},
+        GoldenCase{"lindor-fe-c-temperature-chart", "lindor", " e{enter}3{enter}.4{enter}"},
+        GoldenCase{"eutectic-ag-cu-analysis", "eutectic",
+                   " b{enter}1{enter}780{enter}50{enter}900{enter}30{enter}"
+                   "700{enter}40{enter}"},
+        GoldenCase{"eutectic-ag-cu-composition-chart", "eutectic", " b{enter}2{enter}700{enter}"},
+        GoldenCase{"eutectic-ag-cu-temperature-chart", "eutectic", " b{enter}3{enter}40{enter}"},
+        // The finished animations, microstructure and legends included.
+        GoldenCase{"solidify-isomorphous", "solidify", " 1{enter}"},
+        GoldenCase{"solidify-non-eutectic", "solidify", " 2{enter}"},
+        GoldenCase{"solidify-eutectic", "solidify", " 3{enter}"},
+        GoldenCase{"solidify-hypereutectic", "solidify", " 4{enter}"},
+        // The seven fexal simulations at their end prompts.
+        GoldenCase{"fexal-precipitation-hardening", "fexal", " 1{enter}"},
+        GoldenCase{"fexal-furnace-anneal", "fexal", " 2{enter}"},
+        GoldenCase{"fexal-normalize", "fexal", " 3{enter}"},
+        GoldenCase{"fexal-quench-and-temper", "fexal", " 4{enter}"},
+        GoldenCase{"fexal-martempering", "fexal", " 5{enter}"},
+        GoldenCase{"fexal-austempering", "fexal", " 6{enter}"},
+        GoldenCase{"fexal-spheroidizing", "fexal", " 7{enter}"}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
       std::string name = info.param.name;
       std::erase(name, '-');

@@ -47,7 +47,8 @@ TEST(LindorAnalysis, TypedNumbersAreLetteredAndRoundedAsTheStudentExpects) {
     const Analysed analysed(c.letter, c.answers);
     EXPECT_NE(analysed.Prompts().find(c.prompts), std::string::npos)
         << c.answers << ": " << analysed.Prompts();
-    EXPECT_TRUE(analysed.TableRow(45).starts_with(c.row)) << c.answers << ": " << analysed.TableRow(45);
+    EXPECT_TRUE(analysed.TableRow(45).starts_with(c.row))
+        << c.answers << ": " << analysed.TableRow(45);
   }
 }
 
@@ -74,7 +75,7 @@ TEST(LindorAnalysis, WrongAnswersBringTheirMessageAndTheSameQuestion) {
     const Analysed analysed(c.letter, c.answers);
     EXPECT_EQ(analysed.result.ending, RunResult::Ending::waiting);
     EXPECT_NE(analysed.Prompts().find(c.message), std::string::npos) << c.answers;
-    EXPECT_EQ(analysed.TableRow(45), "") << c.answers;  // nothing analysed
+    EXPECT_EQ(analysed.TableRow(45), "") << c.answers;       // nothing analysed
     EXPECT_FALSE(analysed.ReachedEndOfView()) << c.answers;  // still asking
   }
   // Accepted after the message.

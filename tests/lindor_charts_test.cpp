@@ -91,7 +91,7 @@ struct Charted {
 using Labels = std::vector<PlacedLabel>;
 
 // Amount chart rows of view 2: the chart's lines lie on pixel rows 98, 113, 128, 143 and 158.
-constexpr int kChartTopCurveRow = 99;     // an amount of 2 %, just under the top line
+constexpr int kChartTopCurveRow = 99;      // an amount of 2 %, just under the top line
 constexpr int kChartBottomCurveRow = 157;  // an amount of 99 %, just over the bottom line
 
 TEST(LindorCompositionChart, FeCAt800LabelsAlphaGammaAndCarbide) {
@@ -133,8 +133,7 @@ TEST(LindorCompositionChart, AboveTheLiquidusOneLabelIsForcedAtTheEnd) {
   for (const Case& c : {Case{"a", "700"}, Case{"b", "1600"}, Case{"c", "700"}, Case{"d", "1700"}}) {
     const Charted charted(c.letter, "2", std::string(c.temperature) + "{enter}");
     // Halfway between 0 and 100 %: x 205; at 25 % height.
-    EXPECT_EQ(charted.CompositionChartLabels(),
-              (Labels{{205, 143, "L"}, {205, 155, "←"}}))
+    EXPECT_EQ(charted.CompositionChartLabels(), (Labels{{205, 143, "L"}, {205, 155, "←"}}))
         << c.letter;
     // All liquid: a straight line at an amount of 2 %.
     for (int x = 81; x <= 329; ++x) {

@@ -1,5 +1,3 @@
-#include "lindor/region_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "frame/lettering/stroke_font.h"
+#include "lindor/region_rules.h"
 
 namespace lindor {
 
@@ -67,12 +66,14 @@ TEST(RegionRules, PhaseLabelsAreTheTableLettering) {
     const char* name;
     frame::Glyph symbol;
   };
+  // clang-format off
   const Case cases[] = {
       {none, " ", glyph::space},       {liquid, "Liquid", glyph::L},
       {alpha, "Alpha", glyph::alpha},  {beta, "Beta", glyph::beta},
       {gamma, "Gamma", glyph::gamma},  {delta, "Delta", glyph::delta},
       {carbide, "Carbide", glyph::C},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(PhaseName(c.phase).text, c.name);
     EXPECT_EQ(PhaseSymbol(c.phase), frame::Label(c.symbol)) << c.name;
@@ -212,15 +213,14 @@ TEST(RegionRules, UnknownLetterLeavesTheResultAlone) {
 TEST(RegionRules, EveryPointHasAnAnswer) {
   constexpr float kMax = std::numeric_limits<float>::max();
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  std::vector<float> temperatures = {-kInfinity, -kMax, -1e30f, 1e30f, kMax, kInfinity,
-                                     203.5f,     233,   300,    360,   460,  561.2f,
-                                     631,        700,   727,    771.5f, 912, 961.92f,
-                                     1085,       1100,  1148,   1186,  1350, 1465,
-                                     1480,       1495,  1600,   1772};
+  std::vector<float> temperatures = {-kInfinity, -kMax,  -1e30f, 1e30f,   kMax,   kInfinity, 203.5f,
+                                     233,        300,    360,    460,     561.2f, 631,       700,
+                                     727,        771.5f, 912,    961.92f, 1085,   1100,      1148,
+                                     1186,       1350,   1465,   1480,    1495,   1600,      1772};
   for (int i = 0; i <= 360; ++i) temperatures.push_back(-100.0f + 7.5f * static_cast<float>(i));
-  std::vector<float> compositions = {-kInfinity, -kMax, -1e30f, 1e30f, kMax, kInfinity, 0.17f,
-                                     0.77f,      4.3f,  42.9f,  55,    70.6f, 97.9f,   98,
-                                     100};
+  std::vector<float> compositions = {-kInfinity, -kMax, -1e30f, 1e30f, kMax,
+                                     kInfinity,  0.17f, 0.77f,  4.3f,  42.9f,
+                                     55,         70.6f, 97.9f,  98,    100};
   for (int i = 0; i <= 171; ++i) compositions.push_back(-10.0f + 0.7f * static_cast<float>(i));
 
   int failures = 0;

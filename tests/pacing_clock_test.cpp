@@ -1,8 +1,8 @@
+#include "frame/backend/pacing_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "frame/backend/pacing_clock.h"
 
 namespace frame {
 namespace {
@@ -34,16 +34,14 @@ TEST(PacingClock, PausesAreWholeUnitsFromNoneToAYear) {
 TEST(PacingClock, AtASpeedEveryDeadlineComesThatManyTimesSooner) {
   struct Case {
     double speed;
-    std::int64_t afterOnePause;   // 10 ms, from a start at 0
-    std::int64_t afterThousand;   // 1000 pauses of 1 ms and one paced pause of 4 ms
+    std::int64_t afterOnePause;  // 10 ms, from a start at 0
+    std::int64_t afterThousand;  // 1000 pauses of 1 ms and one paced pause of 4 ms
   };
   const Case cases[] = {
-      {1, 10'000, 1'004'000},
-      {4, 2'500, 251'000},
-      {0.25, 40'000, 4'016'000},
-      {3, 3'333, 334'667},      // the program's time is scaled as a whole, not pause by pause
-      {20, 1'250, 125'500},     // out of range: the fastest speed
-      {0, 40'000, 4'016'000},   // and the slowest
+      {1, 10'000, 1'004'000}, {4, 2'500, 251'000}, {0.25, 40'000, 4'016'000},
+      {3, 3'333, 334'667},     // the program's time is scaled as a whole, not pause by pause
+      {20, 1'250, 125'500},    // out of range: the fastest speed
+      {0, 40'000, 4'016'000},  // and the slowest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);

@@ -18,13 +18,12 @@ struct LayoutCase {
 
 TEST(LayOutPicture, KeepsProportionsLetterboxesAndZoomsByWholeNumbers) {
   const LayoutCase cases[] = {
-      {640, 440, {0, 0, 640, 440, 1, 2}},
-      {1280, 880, {0, 0, 1280, 880, 2, 4}},
-      {1000, 440, {180, 0, 640, 440, 1, 2}},    // bars left and right
-      {640, 600, {0, 80, 640, 440, 1, 2}},      // bars above and below
-      {1920, 1080, {174, 0, 1571, 1080, 2, 5}}, // full screen on a common monitor
-      {2560, 1760, {0, 0, 2560, 1760, 4, 9}},   // a HiDPI drawable twice 1280 x 880
-      {300, 100, {77, 0, 145, 100, 1, 1}},      // smaller than the picture: never zoom 0
+      {640, 440, {0, 0, 640, 440, 1, 2}},       {1280, 880, {0, 0, 1280, 880, 2, 4}},
+      {1000, 440, {180, 0, 640, 440, 1, 2}},     // bars left and right
+      {640, 600, {0, 80, 640, 440, 1, 2}},       // bars above and below
+      {1920, 1080, {174, 0, 1571, 1080, 2, 5}},  // full screen on a common monitor
+      {2560, 1760, {0, 0, 2560, 1760, 4, 9}},    // a HiDPI drawable twice 1280 x 880
+      {300, 100, {77, 0, 145, 100, 1, 1}},       // smaller than the picture: never zoom 0
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.drawableWidth << " x " << c.drawableHeight);
@@ -38,13 +37,11 @@ TEST(NaturalWindowSize, IsTheLargestOfThePicturesProportionsThatFitsTheDesktopAn
     int usableWidth, usableHeight;
     WindowSize expected;
   } cases[] = {
-      {1366, 736, {992, 682}},    // a laptop under a panel: no longer 640 x 440
-      {1366, 768, {1040, 715}},
-      {1024, 768, {1008, 693}},   // narrow: the width decides
-      {1920, 1040, {1440, 990}},
-      {2560, 1600, {2256, 1551}},
-      {800, 480, {624, 429}},     // smaller than the picture's own size: it still fits
-      {200, 150, {160, 110}},     // never below the smallest window
+      {1366, 736, {992, 682}},  // a laptop under a panel: no longer 640 x 440
+      {1366, 768, {1040, 715}},  {1024, 768, {1008, 693}},  // narrow: the width decides
+      {1920, 1040, {1440, 990}}, {2560, 1600, {2256, 1551}},
+      {800, 480, {624, 429}},  // smaller than the picture's own size: it still fits
+      {200, 150, {160, 110}},  // never below the smallest window
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.usableWidth << " x " << c.usableHeight);

@@ -62,7 +62,8 @@ TEST_P(TitleScreenTest, LinesStandInTheirRowsAndColumns) {
   EXPECT_EQ(text.Line(12), frameIndent + std::string(c.titleRow.size(), '*'));
   EXPECT_EQ(text.Line(16), text.Line(12));
   EXPECT_EQ(text.Line(13), frameIndent + "*" + std::string(c.titleRow.size() - 2, ' ') + "*");
-  EXPECT_EQ(text.Line(17), std::string(static_cast<std::size_t>(c.versionColumn - 1), ' ') + c.version);
+  EXPECT_EQ(text.Line(17),
+            std::string(static_cast<std::size_t>(c.versionColumn - 1), ' ') + c.version);
   EXPECT_EQ(text.Line(19), std::string(32, ' ') + "Written by:");
   EXPECT_EQ(text.Line(23), std::string(static_cast<std::size_t>(c.pressKeyColumn - 1), ' ') +
                                "Press any key to continue . .. .");
@@ -155,11 +156,11 @@ TEST(ReadLetterChoice, ShowsTheMenuAgainWhenTheCursorPassesRow23) {
   int redraws = 0;
   std::string chosen;
   StartThen(run, lindor::kProfile, [&](ScreenServices& screen) {
-    chosen = ReadLetterChoice(screen, lindor::kProfile,
-                              LetterMenu{21, 22, kDiagramLetters, "q", [&] {
-                                           ++redraws;
-                                           FreshGraphicsScreen(screen);
-                                         }});
+    chosen =
+        ReadLetterChoice(screen, lindor::kProfile, LetterMenu{21, 22, kDiagramLetters, "q", [&] {
+                                                                ++redraws;
+                                                                FreshGraphicsScreen(screen);
+                                                              }});
   });
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(chosen, "b");
@@ -239,13 +240,12 @@ TEST_P(WaitKeyOrQuitTest, OnlyQQuits) {
   EXPECT_EQ(end, GetParam().end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, WaitKeyOrQuitTest,
-                         testing::Values(EndKeyCase{"q", ViewEnd::quit}, EndKeyCase{"Q", ViewEnd::quit},
-                                         EndKeyCase{"{enter}", ViewEnd::again},
-                                         EndKeyCase{"1", ViewEnd::again}, EndKeyCase{" ", ViewEnd::again},
-                                         EndKeyCase{"x", ViewEnd::again},
-                                         EndKeyCase{"{esc}", ViewEnd::again},
-                                         EndKeyCase{"{f1}", ViewEnd::again}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WaitKeyOrQuitTest,
+    testing::Values(EndKeyCase{"q", ViewEnd::quit}, EndKeyCase{"Q", ViewEnd::quit},
+                    EndKeyCase{"{enter}", ViewEnd::again}, EndKeyCase{"1", ViewEnd::again},
+                    EndKeyCase{" ", ViewEnd::again}, EndKeyCase{"x", ViewEnd::again},
+                    EndKeyCase{"{esc}", ViewEnd::again}, EndKeyCase{"{f1}", ViewEnd::again}));
 
 TEST(WaitKeyOrQuit, LettersEachProgramsLineAtItsPlace) {
   struct Case {
@@ -284,9 +284,9 @@ TEST(WaitKeyOrQuit, F1PausesTheAnimationProgramsAndConsumesTheNextKey) {
 
 TEST(WaitKeyOrQuit, F10LeavesThroughExitToMenu) {
   ScriptedRun run(" {f10}");
-  const RunResult result = StartThen(
-      run, solidify::kProfile,
-      [&](ScreenServices& screen) { WaitKeyOrQuit(screen, solidify::kProfile); });
+  const RunResult result = StartThen(run, solidify::kProfile, [&](ScreenServices& screen) {
+    WaitKeyOrQuit(screen, solidify::kProfile);
+  });
   EXPECT_EQ(result.ending, RunResult::Ending::menu);
 }
 

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "frame/backend/headless_display.h"
-#include "frame/services/screen_services.h"
 #include "frame/screen/text_grid.h"
+#include "frame/services/screen_services.h"
 
 namespace frame {
 namespace {
@@ -37,10 +37,12 @@ TEST(Raster, ShortLineLightsTheNearestPixelsWithBothEnds) {
 }
 
 TEST(Raster, LinePixelsDoNotDependOnWhichEndItStartsFrom) {
+  // clang-format off
   const std::array<std::array<int, 4>, 6> lines{{
       {10, 10, 17, 13}, {3, 40, 9, 1}, {100, 100, 37, 150}, {5, 5, 6, 9}, {0, 199, 639, 0},
       {20, 20, 30, 25}}};
   for (const auto& [x1, y1, x2, y2] : lines) {
+    // clang-format on
     Raster forwards;
     Raster backwards;
     forwards.DrawLine(x1, y1, x2, y2, true);
@@ -96,12 +98,14 @@ TEST(Raster, LinesAreClippedAtEachEdge) {
     std::array<std::int64_t, 4> line;
     PixelSet expected;
   };
+  // clang-format off
   const std::array<Case, 4> cases{{
       {{-3, 10, 1, 10}, {{0, 10}, {1, 10}}},
       {{638, 10, 645, 10}, {{638, 10}, {639, 10}}},
       {{5, -4, 5, 1}, {{5, 0}, {5, 1}}},
       {{5, 198, 5, 260}, {{5, 198}, {5, 199}}},
   }};
+  // clang-format on
   for (const Case& c : cases) {
     Raster raster;
     raster.DrawLine(c.line[0], c.line[1], c.line[2], c.line[3], true);
@@ -115,6 +119,7 @@ TEST(Raster, StrokeCommands) {
     PixelSet lit;
     std::pair<int, int> penEnd;
   };
+  // clang-format off
   const std::array<Case, 6> cases{{
       {"R3", {{10, 10}, {11, 10}, {12, 10}, {13, 10}}, {13, 10}},
       {"BR3", {}, {13, 10}},
@@ -123,6 +128,7 @@ TEST(Raster, StrokeCommands) {
       {"D0", {{10, 10}}, {10, 10}},
       {"B R 1 2", {}, {22, 10}},
   }};
+  // clang-format on
   for (const Case& c : cases) {
     Raster raster;
     std::int64_t x = 10;
@@ -168,8 +174,7 @@ TEST(Raster, RevisionGrowsExactlyWhenAPixelChanges) {
       {"a pixel outside", Scene, [](Raster& r) { r.SetPixel(-1, 0, true); }, false},
       {"a line", Scene, [](Raster& r) { r.DrawLine(0, 199, 639, 0, true); }, true},
       {"the same line again", Scene, [](Raster& r) { r.DrawLine(0, 0, 639, 199, true); }, false},
-      {"a line off the picture", Scene, [](Raster& r) { r.DrawLine(-9, -9, -1, -5, true); },
-       false},
+      {"a line off the picture", Scene, [](Raster& r) { r.DrawLine(-9, -9, -1, -5, true); }, false},
       {"a filled box", Scene, [](Raster& r) { r.DrawBox(300, 20, 310, 30, true, true); }, true},
       {"an ellipse", Scene, [](Raster& r) { r.DrawEllipse(320, 100, 30, 10, true); }, true},
       {"an arc", Scene, [](Raster& r) { r.DrawEllipseArc(320, 100, 30, 10, 0.0, 1.0, true); },

@@ -90,7 +90,11 @@ TEST(RealTimeDisplay, AFrameSendsThePictureOnlyWhenAPixelChanged) {
          picture->SetPixel(3, 1, false);
        },
        true},
-      {"a cursor over the picture", [&] { screen.ShowAnswerCursor(CellPosition{1, 1}); }, false},
+      {"a cursor over the picture",
+       [&] {
+         screen.ShowAnswerCursor(CellPosition{1, 1});
+       },
+       false},
       {"the same pixels assigned", [&] { *picture = Raster(*picture); }, std::nullopt},
       // A raster made where the last one stood, with as many changes behind it: another picture.
       {"another raster in its place",

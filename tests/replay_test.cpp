@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/backend/pacing_clock.h"
-#include "frame/program/program_frame.h"
 #include "frame/backend/key_notation.h"
+#include "frame/backend/pacing_clock.h"
 #include "frame/backend/real_time_display.h"
+#include "frame/program/program_frame.h"
 #include "gif_reading.h"
 #include "replay/picture_files.h"
 #include "replay/scripted_run.h"
@@ -34,10 +34,12 @@ std::string Temporary(const std::string& name) {
 TEST(KeyScript, ReadsCharactersNamesAndTimes) {
   const KeyScript script = ParseKeyScript("a{enter}{F10}{lbrace}}{at 250}{f1}b");
   ASSERT_TRUE(script.error.empty()) << script.error;
+  // clang-format off
   const std::vector<frame::ScriptedKey> expected{
       {"a", {}}, {"\r", {}}, {std::string("\0D", 2), {}}, {"{", {}}, {"}", {}},
       {std::string("\0;", 2), 250}, {"b", {}}};
   EXPECT_EQ(script.keys, expected);
+  // clang-format on
 }
 
 TEST(KeyScript, RejectsWhatItCannotRead) {
@@ -135,8 +137,8 @@ TEST(PictureFiles, PngIsZoomedAndKeepsThePixelProportions) {
   image.format = PNG_FORMAT_GRAY;
   std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-  EXPECT_EQ(pixels[0], 0);      // background is black
-  EXPECT_EQ(pixels[2], 255);    // the lit pixel is white, two wide
+  EXPECT_EQ(pixels[0], 0);    // background is black
+  EXPECT_EQ(pixels[2], 255);  // the lit pixel is white, two wide
   EXPECT_EQ(pixels[3], 255);
   EXPECT_EQ(pixels[3 * 1280 + 3], 255);  // and four high
   EXPECT_EQ(pixels[4 * 1280 + 3], 0);
@@ -164,8 +166,8 @@ class ReplayCommand : public testing::Test {
  protected:
   static int Run(const std::string& arguments, std::string* output = nullptr) {
     const std::string captured = Temporary("replay-output.txt");
-    const int status =
-        std::system((std::string(REPLAY_PATH) + " " + arguments + " >" + captured + " 2>&1").c_str());
+    const int status = std::system(
+        (std::string(REPLAY_PATH) + " " + arguments + " >" + captured + " 2>&1").c_str());
     std::ifstream file(captured);
     if (output != nullptr) output->assign(std::istreambuf_iterator<char>(file), {});
     std::filesystem::remove(captured);
@@ -201,26 +203,42 @@ TEST_F(ReplayCommand, HelpListsEveryOptionAndVersionIsTheSuites) {
     std::string output;
     EXPECT_EQ(Run(asked, &output), 0) << asked;
     EXPECT_TRUE(output.starts_with("usage: replay PROGRAM")) << asked;
-    for (const char* option : {"--keys ", "--keys-file ", "--pbm ", "--png ", "--zoom ",
-                               "--labels ", "--text ", "--transcript ", "--frames ", "--every ",
-                               "--max-units ", "--gif ", "--speed ", "--black-on-white ",
-                               "--help ", "--version ", "menu"}) {
+    for (const char* option :
+         {"--keys ", "--keys-file ", "--pbm ", "--png ", "--zoom ", "--labels ", "--text ",
+          "--transcript ", "--frames ", "--every ", "--max-units ", "--gif ", "--speed ",
+          "--black-on-white ", "--help ", "--version ", "menu"}) {
       EXPECT_NE(output.find(option), std::string::npos) << asked << ": " << option;
     }
   }
   std::string output;
   EXPECT_EQ(Run("--version", &output), 0);
-  EXPECT_EQ(output, std::string("replay (metallurgy coursework suite) ") + COURSEWORK_VERSION + "\n");
+  EXPECT_EQ(output,
+            std::string("replay (metallurgy coursework suite) ") + COURSEWORK_VERSION + "\n");
 }
 
 TEST_F(ReplayCommand, UsageErrorsExit2WithOneLine) {
-  for (const char* arguments :
-       {"", "nosuch", "lindor --keys {bogus}", "lindor --keys-file /nonexistent/keys",
-        "lindor --zoom 0x3", "lindor --every", "lindor --frobnicate 1", "lindor --max-units -4",
-        "lindor --keys-file /", "lindor --speed 0.2", "lindor --speed 8.5", "lindor --speed fast",
-        "lindor --speed 1e0", "lindor --speed .5", "lindor --speed ''", "lindor --speed -1",
-        "lindor --gif", "lindor --keys-file /dev/zero", "lindor --keys '{ab\ncd}'",
-        "lindor --keys '{at 1\n}x'", "lindor --keys 'x{\n'", "lindor --keys-file '/no\nsuch'"}) {
+  for (const char* arguments : {"",
+                                "nosuch",
+                                "lindor --keys {bogus}",
+                                "lindor --keys-file /nonexistent/keys",
+                                "lindor --zoom 0x3",
+                                "lindor --every",
+                                "lindor --frobnicate 1",
+                                "lindor --max-units -4",
+                                "lindor --keys-file /",
+                                "lindor --speed 0.2",
+                                "lindor --speed 8.5",
+                                "lindor --speed fast",
+                                "lindor --speed 1e0",
+                                "lindor --speed .5",
+                                "lindor --speed ''",
+                                "lindor --speed -1",
+                                "lindor --gif",
+                                "lindor --keys-file /dev/zero",
+                                "lindor --keys '{ab\ncd}'",
+                                "lindor --keys '{at 1\n}x'",
+                                "lindor --keys 'x{\n'",
+                                "lindor --keys-file '/no\nsuch'"}) {
     std::string output;
     EXPECT_EQ(Run(arguments, &output), 2) << arguments;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << arguments << ": " << output;
@@ -243,10 +261,12 @@ TEST_F(ReplayCommand, MessagesEchoKeysAndPathsEscaped) {
   for (const Case& c : std::vector<Case>{
            {"lindor --keys '{ab\ncd}'", "replay: unknown key name {ab\\ncd}\n"},
            {"lindor --keys-file '/no\tsuch\n'", "replay: cannot read keys file '/no\\tsuch\\n'\n"},
-           {"'lin\ndor'", "replay: unknown program 'lin\\ndor' (lindor, eutectic, fexal, solidify or "
-                          "menu)\n"},
-           {"lindor --every '1\n2'", "replay: --every needs a whole number of at least 1, not "
-                                     "'1\\n2'\n"},
+           {"'lin\ndor'",
+            "replay: unknown program 'lin\\ndor' (lindor, eutectic, fexal, solidify or "
+            "menu)\n"},
+           {"lindor --every '1\n2'",
+            "replay: --every needs a whole number of at least 1, not "
+            "'1\\n2'\n"},
            {"lindor '--fro\nb' 1", "replay: unknown option --fro\\nb\n"},
        }) {
     std::string output;
@@ -428,9 +448,9 @@ TEST_F(ReplayCommand, GifPlaysTheRunAtTheWindowsPaceAndEndsOnTheFinalScreen) {
 TEST_F(ReplayCommand, GifIsZoomedAndAtMostOneFrameForEachStretchOfEvery) {
   const std::string pbm = Temporary("final.pbm");
   const std::string gifPath = Temporary("zoomed.gif");
-  ASSERT_EQ(Run("solidify --keys ' 3{enter}' --zoom 2x3 --every 5000 --gif " + gifPath +
-                " --pbm " + pbm),
-            0);
+  ASSERT_EQ(
+      Run("solidify --keys ' 3{enter}' --zoom 2x3 --every 5000 --gif " + gifPath + " --pbm " + pbm),
+      0);
   const ReadGif gif = ReadGifFile(gifPath);
   EXPECT_EQ(gif.width, 1280);
   EXPECT_EQ(gif.height, 600);
@@ -440,7 +460,8 @@ TEST_F(ReplayCommand, GifIsZoomedAndAtMostOneFrameForEachStretchOfEvery) {
   const std::vector<unsigned char> final = LitPixelsOfPbm(pbm);
   std::vector<unsigned char> zoomed;
   for (int y = 0; y < 600; ++y) {
-    for (int x = 0; x < 1280; ++x) zoomed.push_back(final[static_cast<std::size_t>(y / 3 * 640 + x / 2)]);
+    for (int x = 0; x < 1280; ++x)
+      zoomed.push_back(final[static_cast<std::size_t>(y / 3 * 640 + x / 2)]);
   }
   EXPECT_EQ(gif.frames.back().screen, zoomed);
   std::filesystem::remove(gifPath);
@@ -488,7 +509,8 @@ TEST_F(ReplayCommand, BlackOnWhiteIsTheExactInverseInEveryPicture) {
   };
   const Pictures screen{Temporary("screen.png"), Temporary("screen.gif"), Temporary("screen")};
   const Pictures paper{Temporary("paper.png"), Temporary("paper.gif"), Temporary("paper")};
-  for (const auto& [pictures, option] : {std::pair{screen, ""}, std::pair{paper, " --black-on-white"}}) {
+  for (const auto& [pictures, option] :
+       {std::pair{screen, ""}, std::pair{paper, " --black-on-white"}}) {
     ASSERT_EQ(Run(run + option + " --png " + pictures.png + " --gif " + pictures.gif +
                   " --frames " + pictures.frames),
               0);

@@ -13,9 +13,18 @@
 namespace {
 
 std::vector<frame::ScriptedKey> RandomKeys(std::mt19937& random, std::size_t count) {
-  static const std::array<std::string, 12> kSpecial{
-      "\r", "\r", "\r", "\b", "\x1b", "\t", std::string("\0;", 2), std::string("\0H", 2),
-      std::string("\0P", 2), std::string("\0\x85", 2), std::string(1, '\0'), "\xc3\xa9"};
+  static const std::array<std::string, 12> kSpecial{"\r",
+                                                    "\r",
+                                                    "\r",
+                                                    "\b",
+                                                    "\x1b",
+                                                    "\t",
+                                                    std::string("\0;", 2),
+                                                    std::string("\0H", 2),
+                                                    std::string("\0P", 2),
+                                                    std::string("\0\x85", 2),
+                                                    std::string(1, '\0'),
+                                                    "\xc3\xa9"};
   // Mostly the characters answers are made of, so that the scripts get deep into the views.
   static const std::string kCommon = "abcdefgh12345678900..eE O l-+ ";
   std::vector<frame::ScriptedKey> keys;

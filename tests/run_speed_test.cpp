@@ -1,11 +1,11 @@
+#include "frame/settings/run_speed.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "frame/settings/run_speed.h"
 
 namespace frame {
 namespace {

@@ -64,7 +64,7 @@ TEST(ScreenServices, TheLetteringRecordKeepsDrawingsAndErasures) {
   LetterAt(screen, 100.0f, 50.0f, Spell("Alpha"));
   LetterAt(screen, 100.0f, 50.0f, Spell("Alpha"), kBackground);
   screen.PlotPoint(3.0f, 4.0f);
-  screen.DrawStrokes("R5");  // raw strokes are not lettering
+  screen.DrawStrokes("R5");                     // raw strokes are not lettering
   LetterAt(screen, 10.0f, 20.0f, Move("BR3"));  // nor a pen move alone
   const std::vector<LetteringEntry> expected{{true, 100, 25, "Alpha"}, {false, 100, 25, "Alpha"}};
   EXPECT_EQ(screen.Lettering(), expected);

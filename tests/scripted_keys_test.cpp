@@ -59,8 +59,7 @@ TEST(ScriptedKeys, AreEqualOnlyWithTheSameKeysAndTimes) {
 TEST(ScriptedKeys, RefuseAKeyLongerThanTwoBytes) {
   ScriptedKeys keys;
   EXPECT_THROW(keys.Add("abc"), std::invalid_argument);
-  EXPECT_THROW(ScriptedKeys(std::vector<ScriptedKey>{{"\xe2\x82\xac", {}}}),
-               std::invalid_argument);
+  EXPECT_THROW(ScriptedKeys(std::vector<ScriptedKey>{{"\xe2\x82\xac", {}}}), std::invalid_argument);
   EXPECT_TRUE(keys.Empty());
 }
 

@@ -66,13 +66,19 @@ TEST(SolidifyGrid, ElevenLinesEachWay) {
 
 TEST(SolidifyPanels, TheEutecticScaleIsTwiceTheIsomorphousOne) {
   SolidifyScreen isomorphous;
-  isomorphous.Play([](Solidify& s) { DrawAnimationGrid(s); DrawIsomorphousPanels(s); });
+  isomorphous.Play([](Solidify& s) {
+    DrawAnimationGrid(s);
+    DrawIsomorphousPanels(s);
+  });
   EXPECT_EQ(isomorphous.state().pixelsPerDegree, 0.085f);
   EXPECT_EQ(TemperatureY(isomorphous.state(), 500.0f), 50.0f);  // the middle grid line
   EXPECT_EQ(TemperatureY(isomorphous.state(), 1000.0f), 7.5f);
 
   SolidifyScreen eutectic;
-  eutectic.Play([](Solidify& s) { DrawAnimationGrid(s); DrawEutecticPanels(s); });
+  eutectic.Play([](Solidify& s) {
+    DrawAnimationGrid(s);
+    DrawEutecticPanels(s);
+  });
   EXPECT_EQ(eutectic.state().pixelsPerDegree, 0.17f);
   EXPECT_EQ(TemperatureY(eutectic.state(), 500.0f), 7.5f);  // the top grid line
 
@@ -92,14 +98,17 @@ TEST(SolidifyPanels, TheEutecticScaleIsTwiceTheIsomorphousOne) {
 
 TEST(SolidifyPanels, AxisLetteringStandsAtItsPlaces) {
   SolidifyScreen screen;
-  screen.Play([](Solidify& s) { DrawAnimationGrid(s); DrawEutecticPanels(s); });
+  screen.Play([](Solidify& s) {
+    DrawAnimationGrid(s);
+    DrawEutecticPanels(s);
+  });
   std::vector<std::string> texts;
   for (const frame::LetteringEntry& entry : screen.Lettering()) {
     texts.push_back(std::to_string(entry.x) + " " + std::to_string(entry.y) + " " + entry.text);
   }
-  for (const char* expected : {"0 38 o", "8 43 C", "80 99 A ", "103 99 10 20 30 ", "113 109 Weight ",
-                               "80 8  500", "80 25  400", "80 93    0", "192 30 ∟", "90 73 α",
-                               "310 65 β", "322 65 →", "453 100 Time  →"}) {
+  for (const char* expected : {"0 38 o", "8 43 C", "80 99 A ", "103 99 10 20 30 ",
+                               "113 109 Weight ", "80 8  500", "80 25  400", "80 93    0",
+                               "192 30 ∟", "90 73 α", "310 65 β", "322 65 →", "453 100 Time  →"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
   }
 }
@@ -118,7 +127,10 @@ TEST(SolidifyCooling, ARunFrom1000To500Makes1001Steps) {
   // The first move erases the arrow at the top grid line, where none stands yet.
   const frame::LetteringEntry* first = nullptr;
   for (const frame::LetteringEntry& entry : screen.Lettering()) {
-    if (entry.text == "←") { first = &entry; break; }
+    if (entry.text == "←") {
+      first = &entry;
+      break;
+    }
   }
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->drawn);
@@ -233,7 +245,8 @@ TEST(SolidifyGrowth, GrainsFillThePanelAndOnlyTheEutecticHasLamellae) {
     ++liquid;
     bool nextToBoundary = false;
     for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) nextToBoundary = nextToBoundary || isBoundaryOrFrame(x + dx, y + dy);
+      for (int dx = -1; dx <= 1; ++dx)
+        nextToBoundary = nextToBoundary || isBoundaryOrFrame(x + dx, y + dy);
     }
     EXPECT_TRUE(nextToBoundary) << x << "," << y;
   }

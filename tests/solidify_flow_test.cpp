@@ -91,8 +91,8 @@ TEST(SolidifyAnimations, OnlyQLeavesAtTheEndPrompt) {
     const char* key;
     bool leaves;
   };
-  for (const Case& c : {Case{"q", true}, Case{"Q", true}, Case{"{enter}", false},
-                        Case{"1", false}, Case{"x", false}, Case{" ", false}}) {
+  for (const Case& c : {Case{"q", true}, Case{"Q", true}, Case{"{enter}", false}, Case{"1", false},
+                        Case{"x", false}, Case{" ", false}}) {
     ScriptedRun run(std::string(" 1{enter}") + c.key);
     const RunResult result = Play(run);
     EXPECT_EQ(result.ending, c.leaves ? RunResult::Ending::menu : RunResult::Ending::waiting)

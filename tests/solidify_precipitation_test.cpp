@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/screen/drawing_space.h"
 #include "frame/program/program_frame.h"
+#include "frame/screen/drawing_space.h"
 #include "solidify/cooling.h"
 #include "solidify/grain_growth.h"
 #include "solidify/panels.h"
@@ -109,8 +109,14 @@ TEST(SolidifyPrecipitation, ParticlesSitAtTheJunctionsAndNotchTheFrame) {
     PrecipitateBeta(s);
   });
   // Dark at the junctions and on the corners of the last stage (n = 3).
-  for (auto [x, y] : {std::pair{478, 147}, {461, 157}, {509, 134}, {516, 159}, {481, 147},
-                      {475, 145}, {512, 134}, {526, 157}}) {
+  for (auto [x, y] : {std::pair{478, 147},
+                      {461, 157},
+                      {509, 134},
+                      {516, 159},
+                      {481, 147},
+                      {475, 145},
+                      {512, 134},
+                      {526, 157}}) {
     EXPECT_FALSE(screen.Lit(x, y)) << x << "," << y;
   }
   // Particle B reaches past the inner edge and cuts both frame lines on its row.
@@ -145,7 +151,8 @@ TEST(SolidifyHypereutectic, PrimaryBetaMovesTheArrowEightTimesThenTheCurveStaysF
   // The alloy line is marked at 140 degrees, the eutectic temperature ...
   Pixels mark;
   for (int k = 0; k <= 4; ++k) {
-    for (auto [dx, dy] : {std::pair{k, k}, {k, -k}, {-k, k}, {-k, -k}}) mark.insert({305 + dx, 69 + dy});
+    for (auto [dx, dy] : {std::pair{k, k}, {k, -k}, {-k, k}, {-k, -k}})
+      mark.insert({305 + dx, 69 + dy});
   }
   EXPECT_EQ(LitIn(screen.Picture(), 290, 0, 320, 100), mark);
   // ... while the plateau stands at 129 degrees, where the 16 primary segments end.

@@ -21,10 +21,10 @@ int Row(float y) { return static_cast<int>(std::floor(y + 0.5f)); }
 
 // What an animation must show, and how long its delays are.
 struct Reference {
-  float degreeHeight = 0.0f;    // pixels per degree of the diagram
-  std::vector<long> arrowRows;  // where the arrow is drawn, in order
-  std::vector<int> markRows;    // where the alloy line is marked
-  float curveX = 370.0f;        // virtual x of the cooling-curve pen
+  float degreeHeight = 0.0f;               // pixels per degree of the diagram
+  std::vector<long> arrowRows;             // where the arrow is drawn, in order
+  std::vector<int> markRows;               // where the alloy line is marked
+  float curveX = 370.0f;                   // virtual x of the cooling-curve pen
   std::pair<float, int> lastDot{0.0f, 0};  // the last cooling-curve dot above the time axis
   std::int64_t units = 0;
   std::vector<std::string> legend;  // "x y text" of the labels before the end prompt
@@ -77,7 +77,8 @@ Reference NonEutectic() {
   ref.Arrow(206.5f);
   ref.Arrow(193.5f);
   ref.curveX += 13 * 5.5f;
-  ref.Run(360, 190, [](int halves, int) { return halves == 190; }, 15, 0.5f, 75);
+  ref.Run(
+      360, 190, [](int halves, int) { return halves == 190; }, 15, 0.5f, 75);
   // Precipitation: the curve pen starts at 95 degrees and falls 1.5 a point.
   float curveT = 95.0f;
   for (int halves = 180; halves >= 0; --halves) {
@@ -118,8 +119,9 @@ Reference Eutectic() {
 Reference Hypereutectic() {
   Reference ref;
   ref.degreeHeight = 0.17f;
-  ref.Run(1000, 466, [](int halves, int nearest) { return halves == 480 || nearest % 100 == 0; },
-          13, 0.5f, 75);
+  ref.Run(
+      1000, 466, [](int halves, int nearest) { return halves == 480 || nearest % 100 == 0; }, 13,
+      0.5f, 75);
   for (float t : {221.25f, 209.5f, 197.75f, 186.0f, 174.25f, 162.5f, 150.75f, 139.0f}) {
     ref.Arrow(t);
   }
@@ -187,19 +189,19 @@ TEST_P(SolidifyReferenceTest, MarksArrowCurveLegendAndDelays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Animations, SolidifyReferenceTest,
-    testing::Values(
-        Case{"isomorphous", " 1{enter}", 205, 585.0f, Isomorphous()},
-        Case{"isomorphousAfterWrongAnswersAndAPause",
-             " 0{enter}1 {enter}1{enter}{at 25100}{f1}{enter}", 205, 585.0f, Isomorphous()},
-        Case{"nonEutectic", " 2{enter}", 105, 585.0f, NonEutectic()},
-        Case{"nonEutecticWithAPauseWhileBetaPrecipitates", " 2{enter}{at 60000}{f1}2", 105,
-             585.0f, NonEutectic()},
-        Case{"eutectic", " 3{enter}", 230, 602.0f, Eutectic()},
-        Case{"eutecticAfterWrongAnswersAndAPause",
-             " 3.{enter}{enter}3{enter}{at 54200}{f1}3", 230, 602.0f, Eutectic()},
-        Case{"hypereutectic", " 4{enter}", 305, 612.0f, Hypereutectic()},
-        Case{"hypereutecticAfterAWrongAnswerAndAPause", " 04{enter}4{enter}{at 65000}{f1}x", 305,
-             612.0f, Hypereutectic()}),
+    testing::Values(Case{"isomorphous", " 1{enter}", 205, 585.0f, Isomorphous()},
+                    Case{"isomorphousAfterWrongAnswersAndAPause",
+                         " 0{enter}1 {enter}1{enter}{at 25100}{f1}{enter}", 205, 585.0f,
+                         Isomorphous()},
+                    Case{"nonEutectic", " 2{enter}", 105, 585.0f, NonEutectic()},
+                    Case{"nonEutecticWithAPauseWhileBetaPrecipitates", " 2{enter}{at 60000}{f1}2",
+                         105, 585.0f, NonEutectic()},
+                    Case{"eutectic", " 3{enter}", 230, 602.0f, Eutectic()},
+                    Case{"eutecticAfterWrongAnswersAndAPause",
+                         " 3.{enter}{enter}3{enter}{at 54200}{f1}3", 230, 602.0f, Eutectic()},
+                    Case{"hypereutectic", " 4{enter}", 305, 612.0f, Hypereutectic()},
+                    Case{"hypereutecticAfterAWrongAnswerAndAPause",
+                         " 04{enter}4{enter}{at 65000}{f1}x", 305, 612.0f, Hypereutectic()}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

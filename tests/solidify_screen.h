@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/program/program_frame.h"
 #include "frame/lettering/stroke_font.h"
+#include "frame/program/program_frame.h"
 #include "replay/scripted_run.h"
 #include "solidify/solidify.h"
 #include "solidify/solidify_profile.h"
@@ -38,14 +38,13 @@ class SolidifyScreen {
   Solidify& state() { return solidify_; }
   const frame::Raster& Picture() const { return run_.Screen().Picture(); }
   bool Lit(int x, int y) const { return Picture().Pixel(x, y); }
-  const std::vector<frame::LetteringEntry>& Lettering() const {
-    return run_.Screen().Lettering();
-  }
+  const std::vector<frame::LetteringEntry>& Lettering() const { return run_.Screen().Lettering(); }
   // The pixel rows at which the temperature arrow was drawn (not erased), in order.
   std::vector<long> ArrowRows() const {
     std::vector<long> rows;
     for (const frame::LetteringEntry& entry : Lettering()) {
-      if (entry.text == "←" && entry.drawn && entry.x == 340) rows.push_back(static_cast<long>(entry.y));
+      if (entry.text == "←" && entry.drawn && entry.x == 340)
+        rows.push_back(static_cast<long>(entry.y));
     }
     return rows;
   }

@@ -1,5 +1,3 @@
-#include "frame/services/screen_lettering.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +6,7 @@
 #include "eutectic/eutectic_profile.h"
 #include "fexal/fexal_profile.h"
 #include "frame/screen/raster.h"
+#include "frame/services/screen_lettering.h"
 #include "lindor/lindor_profile.h"
 #include "replay/scripted_run.h"
 #include "solidify/solidify_profile.h"

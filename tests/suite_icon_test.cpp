@@ -106,8 +106,8 @@ TEST(SuiteIcon, DrawsWhiteStrokesOnADarkRoundedSquare) {
     EXPECT_LT(Channel(rgba, size, size / 6, size / 2, 0), 40) << size;
     // On the middle of the longest stroke: fully lit.
     const std::vector<Segment> segments = TitlePictureSegments(StyleForSize(size));
-    const Segment longest = *std::max_element(
-        segments.begin(), segments.end(), [](const Segment& a, const Segment& b) {
+    const Segment longest =
+        *std::max_element(segments.begin(), segments.end(), [](const Segment& a, const Segment& b) {
           return std::hypot(a.to.x - a.from.x, a.to.y - a.from.y) <
                  std::hypot(b.to.x - b.from.x, b.to.y - b.from.y);
         });
@@ -115,7 +115,8 @@ TEST(SuiteIcon, DrawsWhiteStrokesOnADarkRoundedSquare) {
     const int y = int((longest.from.y + longest.to.y) / 2);
     int brightest = 0;
     for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) brightest = std::max<int>(brightest, Channel(rgba, size, x + dx, y + dy, 0));
+      for (int dx = -1; dx <= 1; ++dx)
+        brightest = std::max<int>(brightest, Channel(rgba, size, x + dx, y + dy, 0));
     }
     EXPECT_EQ(brightest, 255) << size;
   }

@@ -74,8 +74,8 @@ TEST(TextGrid, TabMovesToAColumnOfTheRow) {
   screen.PrintText("Isomorphous", false);
   screen.TabToColumn(35);
   screen.PrintText("Other", true);
-  EXPECT_EQ(screen.Text().Line(4), std::string(14, ' ') + "Isomorphous" + std::string(9, ' ') +
-                                       "Other");
+  EXPECT_EQ(screen.Text().Line(4),
+            std::string(14, ' ') + "Isomorphous" + std::string(9, ' ') + "Other");
 }
 
 struct AnswerCase {
@@ -123,9 +123,9 @@ TEST(ReadAnswer, HoldsAtMost255CharactersAndWrapsItsEcho) {
 
 TEST(ReadAnswer, IgnoresBytesThatAreNotPrintableAscii) {
   std::vector<ScriptedKey> keys;
-  for (std::string key : {std::string("\x01"), std::string("\xc3"), std::string("\xa9"),
-                          std::string("\x7f"), std::string(1, '\0'), std::string("5"),
-                          std::string("\r")}) {
+  for (std::string key :
+       {std::string("\x01"), std::string("\xc3"), std::string("\xa9"), std::string("\x7f"),
+        std::string(1, '\0'), std::string("5"), std::string("\r")}) {
     keys.push_back({key, {}});
   }
   ScriptedRun run(keys);

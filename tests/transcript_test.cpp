@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "frame/lettering/glyph_layout.h"
-#include "frame/services/screen_services.h"
 #include "frame/services/screen_lettering.h"
+#include "frame/services/screen_services.h"
 #include "replay/scripted_run.h"
 
 namespace frame {

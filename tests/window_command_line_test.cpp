@@ -1,14 +1,14 @@
 // A window program's command line is answered before any window opens: --help and --version
 // on stdout, anything else with one usage line on stderr.
 
-#include "window/command_line.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "window/command_line.h"
 
 namespace window {
 namespace {
@@ -40,13 +40,15 @@ TEST(CommandLine, NoArgumentsRunsTheProgramSilently) {
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStdoutByTheNameStartedAs) {
-  const std::string version = std::string(" (metallurgy coursework suite) ") + COURSEWORK_VERSION + "\n";
+  const std::string version =
+      std::string(" (metallurgy coursework suite) ") + COURSEWORK_VERSION + "\n";
   struct Case {
     std::vector<std::string> arguments;
     std::string startsWith;
   };
   for (const Case& c : std::vector<Case>{
-           {{"lindor", "--help"}, "usage: lindor [--help] [--version]\n\nlindor: a summary line.\n"},
+           {{"lindor", "--help"},
+            "usage: lindor [--help] [--version]\n\nlindor: a summary line.\n"},
            {{"./build/bin/lindor", "-h"}, "usage: lindor [--help] [--version]\n"},
            {{"/usr/bin/coursework", "--help"}, "usage: coursework [--help] [--version]\n"},
            {{"lindor", "--version"}, "lindor" + version},

@@ -1,6 +1,8 @@
 // The real window, on SDL's offscreen driver: what it shows, read back from the renderer, and
 // keys pushed into SDL's event queue as the window system would deliver them.
 
+#include "window/window_display.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,9 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "window/program_launch.h"
 #include "frame/services/screen_services.h"
-#include "window/window_display.h"
+#include "window/program_launch.h"
 
 namespace window {
 namespace {
@@ -45,6 +46,7 @@ TEST(KeyTextFor, GivesTheTextsOfTheSpecialKeys) {
   const struct {
     SDL_Keycode code;
     std::optional<std::string_view> text;
+    // clang-format off
   } cases[] = {
       {SDLK_RETURN, "\r"sv},     {SDLK_KP_ENTER, "\r"sv},  {SDLK_BACKSPACE, "\b"sv},
       {SDLK_ESCAPE, "\x1b"sv},   {SDLK_TAB, "\t"sv},       {SDLK_F1, "\0;"sv},
@@ -53,6 +55,7 @@ TEST(KeyTextFor, GivesTheTextsOfTheSpecialKeys) {
       {SDLK_LEFT, "\0K"sv},      {SDLK_RIGHT, "\0M"sv},    {SDLK_F11, std::nullopt},
       {SDLK_a, std::nullopt},    {SDLK_LSHIFT, std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.code));
     const std::optional<std::string> text = KeyTextFor(c.code);
@@ -399,8 +402,8 @@ TEST_F(WindowTest, F1PausesAndTheKeyThatResumesIsDiscarded) {
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnce) {
   for (const Wait wait : {Wait::answer, Wait::key, Wait::delay}) {
     for (const bool closeButton : {false, true}) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(wait)
-                                      << (closeButton ? " close button" : " quit"));
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(wait) << (closeButton ? " close button" : " quit"));
       const auto close = [&] {
         if (closeButton) {
           PushWindowClose(Window());

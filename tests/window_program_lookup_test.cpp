@@ -1,7 +1,5 @@
 // Where a program of the suite is started from: beside the running executable, then on PATH.
 
-#include "window/program_lookup.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "window/program_lookup.h"
 
 namespace window {
 namespace {

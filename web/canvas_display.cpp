@@ -10,43 +10,36 @@
 // to the page object so that the page keeps all that touches the document.
 
 // Puts the picture (640 x 200 RGBA words) into the canvas.
-EM_JS(void, coursework_show_picture, (const void* pixels, int bytes), {
-  courseworkPage.showPicture(HEAPU8.subarray(pixels, pixels + bytes));
-});
+EM_JS(void, coursework_show_picture, (const void* pixels, int bytes),
+      { courseworkPage.showPicture(HEAPU8.subarray(pixels, pixels + bytes)); });
 
 // Shows the answer cursor at a cell of the text grid; row 0 takes it away.
-EM_JS(void, coursework_show_cursor, (int row, int column), {
-  courseworkPage.showCursor(row, column);
-});
+EM_JS(void, coursework_show_cursor, (int row, int column),
+      { courseworkPage.showCursor(row, column); });
 
 // Takes the oldest typed key into `out` (room for 4 bytes); returns its length, or -1 when no
 // key is queued.
 EM_JS(int, coursework_take_key, (char* out), {
   var key = courseworkPage.takeKey();
-  if (key === null) return -1;
+  if (key == = null) return -1;
   for (var i = 0; i < key.length && i < 4; ++i) HEAPU8[out + i] = key.charCodeAt(i) & 255;
   return Math.min(key.length, 4);
 });
 
 // Suspends the program until `millis` have passed (never, when negative) or a key is typed.
 // While `forKey` is set the page tells its tests that the program waits for a key.
-EM_ASYNC_JS(void, coursework_wait, (double millis, bool forKey), {
-  await courseworkPage.wait(millis, forKey);
-});
+EM_ASYNC_JS(void, coursework_wait, (double millis, bool forKey),
+            { await courseworkPage.wait(millis, forKey); });
 
 // Gives the browser its thread back for a moment: it paints and hands over typed keys.
-EM_ASYNC_JS(void, coursework_yield, (), {
-  await courseworkPage.yieldToBrowser();
-});
+EM_ASYNC_JS(void, coursework_yield, (), { await courseworkPage.yieldToBrowser(); });
 
-EM_JS(void, coursework_program_started, (const char* name, int length), {
-  courseworkPage.programStarted(UTF8ToString(name, length));
-});
+EM_JS(void, coursework_program_started, (const char* name, int length),
+      { courseworkPage.programStarted(UTF8ToString(name, length)); });
 
 // Hands the page the screen as text (UTF-8, a line end after each line).
-EM_JS(void, coursework_show_text, (const char* text, int length), {
-  courseworkPage.showText(UTF8ToString(text, length));
-});
+EM_JS(void, coursework_show_text, (const char* text, int length),
+      { courseworkPage.showText(UTF8ToString(text, length)); });
 
 // A typed-ahead key goes to the program: the page keeps it with the keys typed since the
 // program started.
@@ -56,25 +49,18 @@ EM_JS(void, coursework_record_key, (const char* key, int length), {
 });
 
 // The speed the page's control sets.
-EM_JS(double, coursework_page_speed, (), {
-  return courseworkPage.speed();
-});
+EM_JS(double, coursework_page_speed, (), { return courseworkPage.speed(); });
 
 // The milliseconds the page has been hidden since it opened.
-EM_JS(double, coursework_held_millis, (), {
-  return courseworkPage.heldMillis();
-});
+EM_JS(double, coursework_held_millis, (), { return courseworkPage.heldMillis(); });
 
 // Says beside the picture that F1 holds the program, or takes that away.
-EM_JS(void, coursework_show_paused, (bool paused), {
-  courseworkPage.showPaused(paused);
-});
+EM_JS(void, coursework_show_paused, (bool paused), { courseworkPage.showPaused(paused); });
 
 // The delay units and paced pauses of the program's work since it last waited for a key, and
 // the milliseconds that work took.
-EM_JS(void, coursework_report_stretch, (double units, double paced, double millis), {
-  courseworkPage.reportStretch(units, paced, millis);
-});
+EM_JS(void, coursework_report_stretch, (double units, double paced, double millis),
+      { courseworkPage.reportStretch(units, paced, millis); });
 
 namespace web {
 namespace {
@@ -114,9 +100,7 @@ void CanvasDisplay::ProgramStarted(std::string_view name) {
   StartStretch();
 }
 
-bool CanvasDisplay::CanStartProgram(std::string_view name) {
-  return !canStart_ || canStart_(name);
-}
+bool CanvasDisplay::CanStartProgram(std::string_view name) { return !canStart_ || canStart_(name); }
 
 void CanvasDisplay::TypeAhead(frame::ScriptedKeys keys) {
   typedAhead_ = std::move(keys);
@@ -206,8 +190,8 @@ void CanvasDisplay::StartStretch() {
 }
 
 void CanvasDisplay::EndStretch() {
-  coursework_report_stretch(static_cast<double>(stretchUnits_),
-                            static_cast<double>(stretchPaced_), Now() - stretchStart_);
+  coursework_report_stretch(static_cast<double>(stretchUnits_), static_cast<double>(stretchPaced_),
+                            Now() - stretchStart_);
 }
 
 void CanvasDisplay::Delay(std::int64_t units, const frame::Raster& picture) {

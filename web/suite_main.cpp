@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "frame/backend/key_notation.h"
-#include "frame/settings/deployment_settings.h"
 #include "frame/program/program_frame.h"
-#include "frame/settings/run_speed.h"
-#include "frame/services/screen_services.h"
 #include "frame/reading/transcript.h"
+#include "frame/services/screen_services.h"
+#include "frame/settings/deployment_settings.h"
+#include "frame/settings/run_speed.h"
 #include "suite/program_mains.h"
 #include "web/canvas_display.h"
 
@@ -25,20 +25,17 @@
 EM_JS(int, coursework_page_text, (bool titleLine, const char* name, char* out, int size), {
   name = UTF8ToString(name);
   var value = titleLine ? courseworkPage.settingsLine(name) : courseworkPage.setting(name);
-  if (value === null) return -1;
+  if (value == = null) return -1;
   var bytes = new TextEncoder().encode(value);
   HEAPU8.set(bytes.subarray(0, Math.max(0, size)), out);
   return bytes.length;
 });
 
 // The page's speed control starts at `speed`.
-EM_JS(void, coursework_use_speed, (double speed), {
-  courseworkPage.useSpeed(speed);
-});
+EM_JS(void, coursework_use_speed, (double speed), { courseworkPage.useSpeed(speed); });
 
-EM_JS(void, coursework_log, (const char* message, int length), {
-  console.error(UTF8ToString(message, length));
-});
+EM_JS(void, coursework_log, (const char* message, int length),
+      { console.error(UTF8ToString(message, length)); });
 
 namespace web {
 namespace {

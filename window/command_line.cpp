@@ -143,8 +143,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandText& c
     return 0;
   }
   if (const auto* refusal = std::get_if<Refusal>(&reading)) {
-    std::cerr << name << ": " << refusal->message << "; usage: " << name << ' ' << kUsageLine
-              << ' ' << kRunUsage << '\n';
+    std::cerr << name << ": " << refusal->message << "; usage: " << name << ' ' << kUsageLine << ' '
+              << kRunUsage << '\n';
     return 2;
   }
   return std::nullopt;
@@ -175,9 +175,8 @@ std::vector<std::string> CarriedArguments(const StartOptions& options) {
                                            side(window.size->height, kLowestWindow)});
   }
   if (window.position) {
-    arguments.insert(arguments.end(),
-                     {"--window-position",
-                      coordinate(window.position->x) + "," + coordinate(window.position->y)});
+    arguments.insert(arguments.end(), {"--window-position", coordinate(window.position->x) + "," +
+                                                                coordinate(window.position->y)});
   }
   return arguments;
 }

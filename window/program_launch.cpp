@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "frame/program/program_frame.h"
-#include "frame/settings/settings_file.h"
 #include "frame/reading/transcript.h"
+#include "frame/settings/settings_file.h"
 #include "window/command_line.h"
 #include "window/program_lookup.h"
 #include "window/window_display.h"

@@ -44,16 +44,26 @@ struct SpecialKey {
 };
 
 constexpr std::array kSpecialKeys{
-    SpecialKey{SDLK_RETURN, "enter"},        SpecialKey{SDLK_KP_ENTER, "enter"},
-    SpecialKey{SDLK_BACKSPACE, "backspace"}, SpecialKey{SDLK_ESCAPE, "esc"},
-    SpecialKey{SDLK_TAB, "tab"},             SpecialKey{SDLK_F1, "f1"},
-    SpecialKey{SDLK_F2, "f2"},               SpecialKey{SDLK_F3, "f3"},
-    SpecialKey{SDLK_F4, "f4"},               SpecialKey{SDLK_F5, "f5"},
-    SpecialKey{SDLK_F6, "f6"},               SpecialKey{SDLK_F7, "f7"},
-    SpecialKey{SDLK_F8, "f8"},               SpecialKey{SDLK_F9, "f9"},
-    SpecialKey{SDLK_F10, "f10"},             SpecialKey{SDLK_F12, "f12"},
-    SpecialKey{SDLK_UP, "up"},               SpecialKey{SDLK_DOWN, "down"},
-    SpecialKey{SDLK_LEFT, "left"},           SpecialKey{SDLK_RIGHT, "right"},
+    SpecialKey{SDLK_RETURN, "enter"},
+    SpecialKey{SDLK_KP_ENTER, "enter"},
+    SpecialKey{SDLK_BACKSPACE, "backspace"},
+    SpecialKey{SDLK_ESCAPE, "esc"},
+    SpecialKey{SDLK_TAB, "tab"},
+    SpecialKey{SDLK_F1, "f1"},
+    SpecialKey{SDLK_F2, "f2"},
+    SpecialKey{SDLK_F3, "f3"},
+    SpecialKey{SDLK_F4, "f4"},
+    SpecialKey{SDLK_F5, "f5"},
+    SpecialKey{SDLK_F6, "f6"},
+    SpecialKey{SDLK_F7, "f7"},
+    SpecialKey{SDLK_F8, "f8"},
+    SpecialKey{SDLK_F9, "f9"},
+    SpecialKey{SDLK_F10, "f10"},
+    SpecialKey{SDLK_F12, "f12"},
+    SpecialKey{SDLK_UP, "up"},
+    SpecialKey{SDLK_DOWN, "down"},
+    SpecialKey{SDLK_LEFT, "left"},
+    SpecialKey{SDLK_RIGHT, "right"},
 };
 
 // Every name above is one of the key notation's.
@@ -65,7 +75,6 @@ static_assert([] {
   }
   return true;
 }());
-
 
 // Offscreen and dummy drivers show nothing; SDL falls back on them when there is no screen,
 // so they count only when they were asked for by name.
@@ -174,8 +183,9 @@ WindowDisplay::~WindowDisplay() {
 }
 
 bool WindowDisplay::CreateTextures() {
-  rasterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, frame::kRasterWidth, frame::kRasterHeight);
+  rasterTexture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                        frame::kRasterWidth, frame::kRasterHeight);
   ForgetPicture();
   MarkViewChanged();
   if (rasterTexture_ == nullptr) return false;
@@ -221,9 +231,9 @@ void WindowDisplay::Compose() {
 
   if (zoomedTexture_ == nullptr || zoomedX_ != layout.zoomX || zoomedY_ != layout.zoomY) {
     if (zoomedTexture_ != nullptr) SDL_DestroyTexture(zoomedTexture_);
-    zoomedTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, frame::kRasterWidth * layout.zoomX,
-                                       frame::kRasterHeight * layout.zoomY);
+    zoomedTexture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          frame::kRasterWidth * layout.zoomX, frame::kRasterHeight * layout.zoomY);
     zoomedX_ = layout.zoomX;
     zoomedY_ = layout.zoomY;
     if (zoomedTexture_ != nullptr) SDL_SetTextureScaleMode(zoomedTexture_, SDL_ScaleModeLinear);
@@ -271,27 +281,20 @@ void WindowDisplay::PumpEvents() {
 
 void WindowDisplay::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      throw WindowClosed{};
+    case SDL_QUIT: throw WindowClosed{};
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          throw WindowClosed{};
+        case SDL_WINDOWEVENT_CLOSE: throw WindowClosed{};
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-          MarkViewChanged();
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: MarkViewChanged(); break;
+        default: break;
       }
       break;
-    case SDL_RENDER_TARGETS_RESET:
-      MarkViewChanged();
-      break;
+    case SDL_RENDER_TARGETS_RESET: MarkViewChanged(); break;
     case SDL_RENDER_DEVICE_RESET:
       DestroyTextures();
       CreateTextures();
@@ -303,11 +306,8 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
         if (*c >= ' ' && *c < 0x7F) Keys().Push(std::string(1, *c));
       }
       break;
-    case SDL_KEYDOWN:
-      HandleKeyDown(event.key);
-      break;
-    default:
-      break;
+    case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+    default: break;
   }
 }
 
@@ -439,8 +439,6 @@ void WindowDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) 
   MarkViewChanged();
 }
 
-bool WindowDisplay::CanStartProgram(std::string_view name) {
-  return FindProgram(name).has_value();
-}
+bool WindowDisplay::CanStartProgram(std::string_view name) { return FindProgram(name).has_value(); }
 
 }  // namespace window

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "frame/backend/picture_layout.h"
-#include "frame/services/display.h"
 #include "frame/backend/real_time_display.h"
 #include "frame/screen/raster.h"
+#include "frame/services/display.h"
 #include "window/command_line.h"
 
 struct SDL_Window;

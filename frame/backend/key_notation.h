@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/services/display.h"
 #include "frame/backend/scripted_keys.h"
+#include "frame/services/display.h"
 
 namespace frame {
 

@@ -25,7 +25,9 @@ class PacingClock {
   // The delay units a pause of `units` lasts: none below zero, and at most a year, which is as
   // good as endless and keeps the clock's arithmetic in range.
   std::int64_t WholeUnits(std::int64_t units) const;
-  std::int64_t UnitsToMicros(std::int64_t units) const { return WholeUnits(units) * delayUnitMicros_; }
+  std::int64_t UnitsToMicros(std::int64_t units) const {
+    return WholeUnits(units) * delayUnitMicros_;
+  }
 
   // The program's time starts again at `now` (time spent waiting for the student is not the
   // program's time).

@@ -29,8 +29,8 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
   layout.x = (drawableWidth - layout.width) / 2;
   layout.y = (drawableHeight - layout.height) / 2;
   const auto zoom = [](int size, int rasterSize) {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) /
-                                                    static_cast<float>(rasterSize))));
+    return std::max(1, static_cast<int>(
+                           std::lround(static_cast<float>(size) / static_cast<float>(rasterSize))));
   };
   layout.zoomX = zoom(layout.width, kRasterWidth);
   layout.zoomY = zoom(layout.height, kRasterHeight);

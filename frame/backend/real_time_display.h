@@ -8,8 +8,8 @@
 
 #include "frame/backend/pacing_clock.h"
 #include "frame/backend/typed_keys.h"
-#include "frame/services/display.h"
 #include "frame/screen/raster.h"
+#include "frame/services/display.h"
 
 namespace frame {
 

@@ -19,7 +19,8 @@ struct Label {
   std::string text;
 
   Label() = default;
-  Label(const Glyph& glyph) : strokes(glyph.strokes), text(glyph.text) {}  // NOLINT: a glyph is a label
+  Label(const Glyph& glyph)
+      : strokes(glyph.strokes), text(glyph.text) {}  // NOLINT: a glyph is a label
   Label(std::string strokes_, std::string text_)
       : strokes(std::move(strokes_)), text(std::move(text_)) {}
 

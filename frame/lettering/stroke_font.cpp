@@ -9,9 +9,9 @@
 namespace frame {
 namespace {
 
-constexpr std::array<Glyph, 10> kDigits{glyph::zero, glyph::one,   glyph::two, glyph::three,
-                                         glyph::four, glyph::five,  glyph::six, glyph::seven,
-                                         glyph::eight, glyph::nine};
+constexpr std::array<Glyph, 10> kDigits{glyph::zero,  glyph::one,  glyph::two, glyph::three,
+                                        glyph::four,  glyph::five, glyph::six, glyph::seven,
+                                        glyph::eight, glyph::nine};
 
 constexpr std::array<Glyph, 26> kLowerCase{
     glyph::a, glyph::b, glyph::c, glyph::d, glyph::e, glyph::f, glyph::g, glyph::h, glyph::i,
@@ -19,6 +19,7 @@ constexpr std::array<Glyph, 26> kLowerCase{
     glyph::s, glyph::t, glyph::u, glyph::v, glyph::w, glyph::x, glyph::y, glyph::z};
 
 const Glyph* GlyphOf(char c, const Glyph& capitalC) {
+  // clang-format off
   static constexpr std::array<std::pair<char, Glyph>, 30> kOthers{{
       {'A', glyph::A},  {'B', glyph::B},       {'D', glyph::D},
       {'E', glyph::E},  {'F', glyph::F},       {'G', glyph::G},
@@ -31,6 +32,7 @@ const Glyph* GlyphOf(char c, const Glyph& capitalC) {
       {'<', glyph::lessThan}, {'>', glyph::greaterThan}, {'(', glyph::leftParenthesis},
       {')', glyph::rightParenthesis}, {' ', glyph::space}, {'C', glyph::C},
   }};
+  // clang-format on
   if (c >= '0' && c <= '9') return &kDigits[static_cast<std::size_t>(c - '0')];
   if (c >= 'a' && c <= 'z') return &kLowerCase[static_cast<std::size_t>(c - 'a')];
   if (c == 'C') return &capitalC;
@@ -40,20 +42,91 @@ const Glyph* GlyphOf(char c, const Glyph& capitalC) {
   return nullptr;
 }
 
-constexpr std::array<Glyph, 85> kFontGlyphs{
-    glyph::one, glyph::two, glyph::three, glyph::four, glyph::five, glyph::six, glyph::seven,
-    glyph::eight, glyph::nine, glyph::zero, glyph::A, glyph::B, glyph::C, glyph::Cnarrow, glyph::D,
-    glyph::E, glyph::F, glyph::G, glyph::L, glyph::M, glyph::N, glyph::P, glyph::R, glyph::S,
-    glyph::T, glyph::W, glyph::Z, glyph::a, glyph::b, glyph::c, glyph::d, glyph::e, glyph::f,
-    glyph::g, glyph::h, glyph::i, glyph::j, glyph::k, glyph::l, glyph::m, glyph::n, glyph::o,
-    glyph::p, glyph::q, glyph::r, glyph::s, glyph::t, glyph::u, glyph::v, glyph::w, glyph::x,
-    glyph::y, glyph::z, glyph::period, glyph::comma, glyph::colon, glyph::semicolon, glyph::hyphen,
-    glyph::underscore, glyph::plus, glyph::percent, glyph::questionMark, glyph::lessThan,
-    glyph::greaterThan, glyph::leftParenthesis, glyph::rightParenthesis, glyph::alpha,
-    glyph::alphaEndsHigh, glyph::alphaStartsLow, glyph::beta, glyph::betaRaised, glyph::gamma,
-    glyph::gammaNoAdvance, glyph::delta, glyph::deltaNoAdvance, glyph::upArrow, glyph::downArrow,
-    glyph::leftArrow, glyph::leftArrowLow, glyph::rightArrow, glyph::cornerMark, glyph::space,
-    glyph::backStep, glyph::cursorBlock, glyph::tallBlock};
+constexpr std::array<Glyph, 85> kFontGlyphs{glyph::one,
+                                            glyph::two,
+                                            glyph::three,
+                                            glyph::four,
+                                            glyph::five,
+                                            glyph::six,
+                                            glyph::seven,
+                                            glyph::eight,
+                                            glyph::nine,
+                                            glyph::zero,
+                                            glyph::A,
+                                            glyph::B,
+                                            glyph::C,
+                                            glyph::Cnarrow,
+                                            glyph::D,
+                                            glyph::E,
+                                            glyph::F,
+                                            glyph::G,
+                                            glyph::L,
+                                            glyph::M,
+                                            glyph::N,
+                                            glyph::P,
+                                            glyph::R,
+                                            glyph::S,
+                                            glyph::T,
+                                            glyph::W,
+                                            glyph::Z,
+                                            glyph::a,
+                                            glyph::b,
+                                            glyph::c,
+                                            glyph::d,
+                                            glyph::e,
+                                            glyph::f,
+                                            glyph::g,
+                                            glyph::h,
+                                            glyph::i,
+                                            glyph::j,
+                                            glyph::k,
+                                            glyph::l,
+                                            glyph::m,
+                                            glyph::n,
+                                            glyph::o,
+                                            glyph::p,
+                                            glyph::q,
+                                            glyph::r,
+                                            glyph::s,
+                                            glyph::t,
+                                            glyph::u,
+                                            glyph::v,
+                                            glyph::w,
+                                            glyph::x,
+                                            glyph::y,
+                                            glyph::z,
+                                            glyph::period,
+                                            glyph::comma,
+                                            glyph::colon,
+                                            glyph::semicolon,
+                                            glyph::hyphen,
+                                            glyph::underscore,
+                                            glyph::plus,
+                                            glyph::percent,
+                                            glyph::questionMark,
+                                            glyph::lessThan,
+                                            glyph::greaterThan,
+                                            glyph::leftParenthesis,
+                                            glyph::rightParenthesis,
+                                            glyph::alpha,
+                                            glyph::alphaEndsHigh,
+                                            glyph::alphaStartsLow,
+                                            glyph::beta,
+                                            glyph::betaRaised,
+                                            glyph::gamma,
+                                            glyph::gammaNoAdvance,
+                                            glyph::delta,
+                                            glyph::deltaNoAdvance,
+                                            glyph::upArrow,
+                                            glyph::downArrow,
+                                            glyph::leftArrow,
+                                            glyph::leftArrowLow,
+                                            glyph::rightArrow,
+                                            glyph::cornerMark,
+                                            glyph::space,
+                                            glyph::backStep,
+                                            glyph::cursorBlock,
+                                            glyph::tallBlock};
 
 }  // namespace
 

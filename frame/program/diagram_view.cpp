@@ -13,10 +13,9 @@ namespace frame {
 
 void ShowViewMenu(ScreenServices& screen) {
   FreshGraphicsScreen(screen);
-  for (std::string_view line :
-       {"", "Would you like to look at:", "", "1.  Phase Analysis", "",
-        "2.  Fraction Chart - Amount vs. Composition", "",
-        "3.  Fraction Chart - Amount vs. Temperature", ""}) {
+  for (std::string_view line : {"", "Would you like to look at:", "", "1.  Phase Analysis", "",
+                                "2.  Fraction Chart - Amount vs. Composition", "",
+                                "3.  Fraction Chart - Amount vs. Temperature", ""}) {
     screen.PrintText(line, true);
   }
 }
@@ -108,8 +107,8 @@ DiagramScale FramedScale(const ViewGeometry& view, std::string_view viewChoice,
   return scale;
 }
 
-void LetterTemperatureLabel(ScreenServices& screen, const DiagramScale& scale,
-                            const Label& left40, std::string_view text) {
+void LetterTemperatureLabel(ScreenServices& screen, const DiagramScale& scale, const Label& left40,
+                            std::string_view text) {
   screen.PlotPoint(scale.tempLabelX, ScaleY(scale.tempLabelShift + scale.tempLabelY), kForeground);
   screen.DrawStrokes(left40 + Spell(text));
 }
@@ -202,8 +201,7 @@ void LetterPrompt(ScreenServices& screen, const PointQuestions& questions, float
   LetterText(screen, questions.x, y, text, questions.capitalC);
 }
 
-void WipePromptLine(ScreenServices& screen, const PointQuestions& questions, float y,
-                    int blocks) {
+void WipePromptLine(ScreenServices& screen, const PointQuestions& questions, float y, int blocks) {
   ErasePromptLine(screen, questions.x, y, blocks);
   if (questions.relightWipedLines) LetterAt(screen, questions.x, y, Label{});
 }
@@ -301,8 +299,8 @@ void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
     std::string_view left;
     std::string_view right;
   };
-  static constexpr ScaleMark kMarks[] = {{205.0f, " 100", "0"}, {255.0f, "  50", "50"},
-                                         {305.0f, "   0", "100"}};
+  static constexpr ScaleMark kMarks[] = {
+      {205.0f, " 100", "0"}, {255.0f, "  50", "50"}, {305.0f, "   0", "100"}};
   for (const ScaleMark& mark : kMarks) {
     screen.PlotPoint(scale.tempLabelX, ScaleY(mark.y));
     screen.DrawStrokes(moves.left40 + Spell(mark.left));
@@ -353,16 +351,24 @@ struct ChartQuestion {
 };
 
 // Above the diagram, in the chart of amount against composition.
-constexpr ChartQuestion kTemperatureQuestion{
-    .questionX = 375.0f, .y = 22.0f, .question = "Enter a temperature:",
-    .answerRow = 2, .answerColumn = 69,
-    .retryX = 345.0f, .erasingBlocks = 45, .retryText = "Enter a valid temprature:"};
+constexpr ChartQuestion kTemperatureQuestion{.questionX = 375.0f,
+                                             .y = 22.0f,
+                                             .question = "Enter a temperature:",
+                                             .answerRow = 2,
+                                             .answerColumn = 69,
+                                             .retryX = 345.0f,
+                                             .erasingBlocks = 45,
+                                             .retryText = "Enter a valid temprature:"};
 
 // Under the diagram, beside the chart of amount against temperature.
-constexpr ChartQuestion kCompositionQuestion{
-    .questionX = 80.0f, .y = 310.0f, .question = "Enter a composition:",
-    .answerRow = 20, .answerColumn = 32,
-    .retryX = 40.0f, .erasingBlocks = 40, .retryText = "Enter a valid composition:"};
+constexpr ChartQuestion kCompositionQuestion{.questionX = 80.0f,
+                                             .y = 310.0f,
+                                             .question = "Enter a composition:",
+                                             .answerRow = 20,
+                                             .answerColumn = 32,
+                                             .retryX = 40.0f,
+                                             .erasingBlocks = 40,
+                                             .retryText = "Enter a valid composition:"};
 
 // Letters the question, then reads answers until one whose first character is not beyond the
 // digits in the character set (a letter or a colon is; a digit, a point, a sign or a blank is

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "frame/screen/drawing_space.h"
 #include "frame/lettering/label.h"
 #include "frame/program/plot_geometry.h"
-#include "frame/services/screen_services.h"
+#include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
+#include "frame/services/screen_services.h"
 
 namespace frame {
 
@@ -55,8 +55,8 @@ DiagramScale FramedScale(const ViewGeometry& view, std::string_view viewChoice,
                          float percentPerColumn);
 
 // One temperature label left of the plot at the scale's next label position.
-void LetterTemperatureLabel(ScreenServices& screen, const DiagramScale& scale,
-                            const Label& left40, std::string_view text);
+void LetterTemperatureLabel(ScreenServices& screen, const DiagramScale& scale, const Label& left40,
+                            std::string_view text);
 
 // ---- Prompts --------------------------------------------------------------------------------
 
@@ -86,8 +86,8 @@ struct AnalysisNumber {
 };
 AnalysisNumber CheckAnalysisNumber(std::string_view answer, bool isTemperature);
 
-// The value of an answer typed to a fraction chart: leading blanks skipped, an optional sign, then digits up to the
-// second point or the first other character; an answer without digits is 0.
+// The value of an answer typed to a fraction chart: leading blanks skipped, an optional sign, then
+// digits up to the second point or the first other character; an answer without digits is 0.
 float ChartAnswerValue(std::string_view answer);
 
 // ---- The questions of the phase analysis ---------------------------------------------------
@@ -170,7 +170,7 @@ struct AmountColumnsLettering {
   float bottomScaleX;  // "0 ... 100" at the axis-label row
   float topScaleX;     // "100 ... 0" above the chart
   float topScaleY;
-  float titleX;        // "Amount %", 12 pixels below the bottom scale
+  float titleX;  // "Amount %", 12 pixels below the bottom scale
 };
 
 void DrawAmountColumnsFrame(ScreenServices& screen, const ViewGeometry& view,

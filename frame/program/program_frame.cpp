@@ -119,8 +119,7 @@ void QuitToMenu(ScreenServices& screen, const ProgramProfile& program) {
       screen.SetScreenMode(0);
       screen.SetScreenMode(graphicsMode);
       break;
-    case QuitScreen::cleared:
-      ExitToMenu(screen);
+    case QuitScreen::cleared: ExitToMenu(screen);
   }
   screen.RunProgram("menu");
 }
@@ -129,9 +128,8 @@ std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& progr
                              const LetterMenu& menu) {
   for (;;) {
     screen.MoveCursor(menu.promptRow, 1, false);
-    std::string answer =
-        screen.ReadAnswer("Which diagram would you like to work with (enter the letter)", true,
-                          false);
+    std::string answer = screen.ReadAnswer(
+        "Which diagram would you like to work with (enter the letter)", true, false);
     for (;;) {
       // An upper-case first letter stands for its lower-case one; the rest of such an answer
       // is dropped.

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "frame/settings/deployment_settings.h"
 #include "frame/lettering/stroke_font.h"
+#include "frame/settings/deployment_settings.h"
 
 namespace frame {
 

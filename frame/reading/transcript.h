@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "frame/reading/visible_lettering.h"
 #include "frame/screen/raster.h"
 #include "frame/screen/text_grid.h"
-#include "frame/reading/visible_lettering.h"
 
 namespace frame {
 

@@ -126,8 +126,8 @@ void Raster::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::in
   }
 }
 
-void Raster::DrawBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                     bool lit, bool filled) {
+void Raster::DrawBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, bool lit,
+                     bool filled) {
   const std::int64_t left = std::min(x1, x2);
   const std::int64_t right = std::max(x1, x2);
   const std::int64_t top = std::min(y1, y2);
@@ -148,8 +148,8 @@ void Raster::DrawEllipse(double cx, double cy, double rx, double ry, bool lit) {
   DrawEllipseArc(cx, cy, rx, ry, 0.0, 2.0 * std::numbers::pi, lit);
 }
 
-void Raster::DrawEllipseArc(double cx, double cy, double rx, double ry, double start,
-                            double end, bool lit) {
+void Raster::DrawEllipseArc(double cx, double cy, double rx, double ry, double start, double end,
+                            bool lit) {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) ||
       !std::isfinite(start) || !std::isfinite(end)) {
     return;

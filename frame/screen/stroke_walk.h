@@ -43,9 +43,8 @@ constexpr std::optional<StrokeStep> StrokeDirectionOf(char command) {
 // (default 1); blanks are ignored, and a letter that is no direction is skipped with its
 // count (no `move` then). The pen follows the move unless the command comes back; it stays
 // within 2^28 pixels of the origin.
-inline std::size_t ReadStrokeCommand(std::string_view commands, std::size_t at,
-                                     std::int64_t& penX, std::int64_t& penY,
-                                     std::optional<PenMove>& move) {
+inline std::size_t ReadStrokeCommand(std::string_view commands, std::size_t at, std::int64_t& penX,
+                                     std::int64_t& penY, std::optional<PenMove>& move) {
   move.reset();
   const auto skipBlanks = [&] {
     while (at < commands.size() && commands[at] == ' ') ++at;
@@ -90,8 +89,7 @@ inline std::size_t ReadStrokeCommand(std::string_view commands, std::size_t at,
 // the pen ends where the last command leaves it. The raster paints these moves; the suite's
 // icon redraws the same moves as vectors, and the screen's text finds its glyphs by them.
 template <typename Visit>
-void WalkStrokes(std::string_view commands, std::int64_t& penX, std::int64_t& penY,
-                 Visit&& visit) {
+void WalkStrokes(std::string_view commands, std::int64_t& penX, std::int64_t& penY, Visit&& visit) {
   std::optional<PenMove> move;
   std::size_t at = 0;
   while (at < commands.size()) {

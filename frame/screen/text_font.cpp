@@ -6,6 +6,7 @@ namespace {
 // Drawn on 7 columns; the rightmost column and the bottom row stay blank so that
 // neighbouring cells never touch. Only the descenders of g j p q y (and the
 // underscore) reach into the bottom row.
+// clang-format off
 constexpr std::array<TextGlyph, 95> kTextFont = {{
     // ' ' (space)
     {0b0000'0000,
@@ -863,6 +864,7 @@ constexpr std::array<TextGlyph, 95> kTextFont = {{
      0b0000'0000,
      0b0000'0000},
 }};
+// clang-format on
 
 constexpr TextGlyph kBlankGlyph{};
 

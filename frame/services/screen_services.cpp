@@ -18,9 +18,7 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
   return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-bool IsPrintable(std::string_view key) {
-  return key.size() == 1 && key[0] >= ' ' && key[0] <= '~';
-}
+bool IsPrintable(std::string_view key) { return key.size() == 1 && key[0] >= ' ' && key[0] <= '~'; }
 
 }  // namespace
 
@@ -134,8 +132,7 @@ void ScreenServices::ShowCursor() {
   display_.ShowAnswerCursor(CellPosition{text_.Row(), std::min(text_.Column(), kTextColumns)});
 }
 
-std::string ScreenServices::ReadAnswer(std::string_view prompt, bool questionMark,
-                                       bool stayOnRow) {
+std::string ScreenServices::ReadAnswer(std::string_view prompt, bool questionMark, bool stayOnRow) {
   Step();
   for (char c : prompt) text_.Put(c);
   if (questionMark) {
@@ -193,8 +190,7 @@ void ScreenServices::PlotPoint(float x, float y, int colour) {
   raster_.SetPixel(penX_, penY_, penLit_);
 }
 
-void ScreenServices::DrawLine(float x1, float y1, float x2, float y2, int colour,
-                              BoxStyle box) {
+void ScreenServices::DrawLine(float x1, float y1, float x2, float y2, int colour, BoxStyle box) {
   Step();
   const std::optional<std::int64_t> fromX = RoundToPixel(x1);
   const std::optional<std::int64_t> fromY = RoundToPixel(y1);
@@ -241,8 +237,8 @@ void ScreenServices::DrawCircle(float x, float y, float radius, int colour, floa
   DrawCircle(x, y, radius, colour, 0.0f, 2.0f * std::numbers::pi_v<float>, aspect);
 }
 
-void ScreenServices::DrawCircle(float x, float y, float radius, int colour, float start,
-                                float end, float aspect) {
+void ScreenServices::DrawCircle(float x, float y, float radius, int colour, float start, float end,
+                                float aspect) {
   Step();
   const Radii radii = EllipseRadii(radius, aspect);
   raster_.DrawEllipseArc(x, y, radii.x, radii.y, start, end, IsLit(colour));

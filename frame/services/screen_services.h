@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/settings/deployment_settings.h"
-#include "frame/services/display.h"
 #include "frame/lettering/label.h"
+#include "frame/reading/visible_lettering.h"
 #include "frame/screen/raster.h"
 #include "frame/screen/text_grid.h"
-#include "frame/reading/visible_lettering.h"
+#include "frame/services/display.h"
+#include "frame/settings/deployment_settings.h"
 
 namespace frame {
 
@@ -76,8 +76,7 @@ class ScreenServices {
   // An ellipse (`aspect` = vertical / horizontal radius), or the arc from `start` to `end`
   // radians counter-clockwise; the pen moves to the centre.
   void DrawCircle(float x, float y, float radius, int colour, float aspect);
-  void DrawCircle(float x, float y, float radius, int colour, float start, float end,
-                  float aspect);
+  void DrawCircle(float x, float y, float radius, int colour, float start, float end, float aspect);
   // Raw stroke commands (not recorded as lettering).
   void DrawStrokes(std::string_view commands);
   // A label: its strokes, and its text in the lettering record.

@@ -26,9 +26,8 @@ constexpr std::size_t LongestAt(int column) {
 }
 
 std::optional<std::string> CheckLine(const LineRule& rule, std::string_view text) {
-  const auto unprintable = std::find_if(text.begin(), text.end(), [](char c) {
-    return c < ' ' || c > '~';
-  });
+  const auto unprintable =
+      std::find_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; });
   if (unprintable != text.end()) {
     return std::string(rule.name) + " holds a character other than printable ASCII";
   }
@@ -100,8 +99,8 @@ SettingsReading ParseSettings(std::string_view text, const Credits& defaults) {
     const std::string_view value = Trimmed(content.substr(equals + 1));
     const LineRule* rule = RuleFor(key);
     if (rule == nullptr) {
-      return malformed(number, "unknown key '" + Shown(key) +
-                                   "' (presenter, institution or authors)");
+      return malformed(number,
+                       "unknown key '" + Shown(key) + "' (presenter, institution or authors)");
     }
     const auto index = static_cast<std::size_t>(rule - kLineRules.data());
     if (given[index]) return malformed(number, std::string(key) + " is given twice");

@@ -16,7 +16,6 @@ struct Credits {
 // The credits this build was configured with: the defaults of a deployment's settings.
 Credits DeployedCredits();
 
-
 // The same lines, owned: what a deployment's settings give.
 struct CreditLines {
   std::string presenterLine;

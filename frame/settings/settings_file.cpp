@@ -19,8 +19,7 @@ std::string SettingsIn(std::string_view directory) {
   return path + "coursework/settings";
 }
 
-SettingsReading Unreadable(const std::string& path, const Credits& defaults,
-                           std::string_view why) {
+SettingsReading Unreadable(const std::string& path, const Credits& defaults, std::string_view why) {
   return {CreditLines::Of(defaults), "cannot read '" + path + "': " + std::string(why)};
 }
 

@@ -18,7 +18,7 @@
 
 // 1 keys, 2 pace, 3 delays, 4 layout.
 EM_JS(int, check_program, (), {
-  return ["keys", "pace", "delays", "layout"].indexOf(courseworkPage.setting("program")) + 1 || 1;
+  return [ "keys", "pace", "delays", "layout" ].indexOf(courseworkPage.setting("program")) + 1 || 1;
 });
 
 EM_JS(void, check_key_arrived, (const char* key, int length), {
@@ -26,13 +26,16 @@ EM_JS(void, check_key_arrived, (const char* key, int length), {
   window.arrivedKeys.push(String.fromCharCode.apply(null, HEAPU8.subarray(key, key + length)));
 });
 
-EM_JS(void, check_layout_found, (int drawableWidth, int drawableHeight, int x, int y, int width,
-                                 int height, int zoomX, int zoomY), {
-  window.nativeLayouts = window.nativeLayouts || [];
-  window.nativeLayouts.push({ drawable: [drawableWidth, drawableHeight],
-                              layout: { x: x, y: y, width: width, height: height,
-                                        zoomX: zoomX, zoomY: zoomY } });
-});
+EM_JS(void, check_layout_found,
+      (int drawableWidth, int drawableHeight, int x, int y, int width, int height, int zoomX,
+       int zoomY),
+      {
+        window.nativeLayouts = window.nativeLayouts || [];
+        window.nativeLayouts.push({
+          drawable : [ drawableWidth, drawableHeight ],
+          layout : {x : x, y : y, width : width, height : height, zoomX : zoomX, zoomY : zoomY}
+        });
+      });
 
 namespace {
 
