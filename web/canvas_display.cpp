@@ -10,57 +10,95 @@
 // to the page object so that the page keeps all that touches the document.
 
 // Puts the picture (640 x 200 RGBA words) into the canvas.
-EM_JS(void, coursework_show_picture, (const void* pixels, int bytes),
-      { courseworkPage.showPicture(HEAPU8.subarray(pixels, pixels + bytes)); });
+// clang-format off
+EM_JS(void, coursework_show_picture, (const void* pixels, int bytes), {
+  courseworkPage.showPicture(HEAPU8.subarray(pixels, pixels + bytes));
+});
+// clang-format on
 
 // Shows the answer cursor at a cell of the text grid; row 0 takes it away.
-EM_JS(void, coursework_show_cursor, (int row, int column),
-      { courseworkPage.showCursor(row, column); });
+// clang-format off
+EM_JS(void, coursework_show_cursor, (int row, int column), {
+  courseworkPage.showCursor(row, column);
+});
+// clang-format on
 
 // Takes the oldest typed key into `out` (room for 4 bytes); returns its length, or -1 when no
 // key is queued.
+// clang-format off
 EM_JS(int, coursework_take_key, (char* out), {
   var key = courseworkPage.takeKey();
-  if (key == = null) return -1;
+  if (key === null) return -1;
   for (var i = 0; i < key.length && i < 4; ++i) HEAPU8[out + i] = key.charCodeAt(i) & 255;
   return Math.min(key.length, 4);
 });
+// clang-format on
 
 // Suspends the program until `millis` have passed (never, when negative) or a key is typed.
 // While `forKey` is set the page tells its tests that the program waits for a key.
-EM_ASYNC_JS(void, coursework_wait, (double millis, bool forKey),
-            { await courseworkPage.wait(millis, forKey); });
+// clang-format off
+EM_ASYNC_JS(void, coursework_wait, (double millis, bool forKey), {
+  await courseworkPage.wait(millis, forKey);
+});
+// clang-format on
 
 // Gives the browser its thread back for a moment: it paints and hands over typed keys.
-EM_ASYNC_JS(void, coursework_yield, (), { await courseworkPage.yieldToBrowser(); });
+// clang-format off
+EM_ASYNC_JS(void, coursework_yield, (), {
+  await courseworkPage.yieldToBrowser();
+});
+// clang-format on
 
-EM_JS(void, coursework_program_started, (const char* name, int length),
-      { courseworkPage.programStarted(UTF8ToString(name, length)); });
+// clang-format off
+EM_JS(void, coursework_program_started, (const char* name, int length), {
+  courseworkPage.programStarted(UTF8ToString(name, length));
+});
+// clang-format on
 
 // Hands the page the screen as text (UTF-8, a line end after each line).
-EM_JS(void, coursework_show_text, (const char* text, int length),
-      { courseworkPage.showText(UTF8ToString(text, length)); });
+// clang-format off
+EM_JS(void, coursework_show_text, (const char* text, int length), {
+  courseworkPage.showText(UTF8ToString(text, length));
+});
+// clang-format on
 
 // A typed-ahead key goes to the program: the page keeps it with the keys typed since the
 // program started.
+// clang-format off
 EM_JS(void, coursework_record_key, (const char* key, int length), {
   // Byte for byte: a special key's text starts with a zero byte, where a C string would end.
   courseworkPage.recordKey(String.fromCharCode.apply(null, HEAPU8.subarray(key, key + length)));
 });
+// clang-format on
 
 // The speed the page's control sets.
-EM_JS(double, coursework_page_speed, (), { return courseworkPage.speed(); });
+// clang-format off
+EM_JS(double, coursework_page_speed, (), {
+  return courseworkPage.speed();
+});
+// clang-format on
 
 // The milliseconds the page has been hidden since it opened.
-EM_JS(double, coursework_held_millis, (), { return courseworkPage.heldMillis(); });
+// clang-format off
+EM_JS(double, coursework_held_millis, (), {
+  return courseworkPage.heldMillis();
+});
+// clang-format on
 
 // Says beside the picture that F1 holds the program, or takes that away.
-EM_JS(void, coursework_show_paused, (bool paused), { courseworkPage.showPaused(paused); });
+// clang-format off
+EM_JS(void, coursework_show_paused, (bool paused), {
+  courseworkPage.showPaused(paused);
+});
+// clang-format on
 
 // The delay units and paced pauses of the program's work since it last waited for a key, and
 // the milliseconds that work took.
-EM_JS(void, coursework_report_stretch, (double units, double paced, double millis),
-      { courseworkPage.reportStretch(units, paced, millis); });
+// clang-format off
+EM_JS(void, coursework_report_stretch, (double units, double paced, double millis), {
+  courseworkPage.reportStretch(units, paced, millis);
+});
+// clang-format on
 
 namespace web {
 namespace {

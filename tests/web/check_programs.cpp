@@ -17,25 +17,28 @@
 #include "web/canvas_display.h"
 
 // 1 keys, 2 pace, 3 delays, 4 layout.
+// clang-format off
 EM_JS(int, check_program, (), {
-  return [ "keys", "pace", "delays", "layout" ].indexOf(courseworkPage.setting("program")) + 1 || 1;
+  return ["keys", "pace", "delays", "layout"].indexOf(courseworkPage.setting("program")) + 1 || 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, check_key_arrived, (const char* key, int length), {
   window.arrivedKeys = window.arrivedKeys || [];
   window.arrivedKeys.push(String.fromCharCode.apply(null, HEAPU8.subarray(key, key + length)));
 });
+// clang-format on
 
-EM_JS(void, check_layout_found,
-      (int drawableWidth, int drawableHeight, int x, int y, int width, int height, int zoomX,
-       int zoomY),
-      {
-        window.nativeLayouts = window.nativeLayouts || [];
-        window.nativeLayouts.push({
-          drawable : [ drawableWidth, drawableHeight ],
-          layout : {x : x, y : y, width : width, height : height, zoomX : zoomX, zoomY : zoomY}
-        });
-      });
+// clang-format off
+EM_JS(void, check_layout_found, (int drawableWidth, int drawableHeight, int x, int y, int width,
+                                 int height, int zoomX, int zoomY), {
+  window.nativeLayouts = window.nativeLayouts || [];
+  window.nativeLayouts.push({ drawable: [drawableWidth, drawableHeight],
+                              layout: { x: x, y: y, width: width, height: height,
+                                        zoomX: zoomX, zoomY: zoomY } });
+});
+// clang-format on
 
 namespace {
 
