@@ -351,4 +351,17 @@ TEST(GuideText, DiagramRangesAreThoseTheProgramTakes) {
   EXPECT_GT(diagramPrograms, 0u);
 }
 
+// The page's Help (web/help.js.in) says the same of each program as the guide: how to leave it.
+TEST(GuideText, PageHelpLeavesEachProgramByItsQuitKey) {
+  const std::string help = ReadWhole(kSource / "web" / "help.js.in");
+  for (const RegistryLine& program : RegistryPrograms()) {
+    SCOPED_TRACE(program.name);
+    const std::regex entry("\\n    " + program.name + ": \\{[^}]*leave: \"([^\"]*)\"");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(help, match, entry)) << "no help for the program";
+    const std::string quitKey = QuitKeyOf(program.name);
+    EXPECT_TRUE(std::string(match[1]).starts_with("Type " + quitKey + " and Enter")) << match[1];
+  }
+}
+
 }  // namespace
