@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +10,13 @@
 
 namespace window {
 
-// What a window program's --help says of it: its name in the build and one line on what it
-// does.
+// What a window program's --help says of it: its name in the build, what it is (said as
+// "NAME: about", NAME the name it was started by) and, when there is more to say, a paragraph
+// of lines ready to print.
 struct CommandText {
   std::string_view name;
-  std::string_view summary;
+  std::string about;
+  std::string details;
 };
 
 struct WindowExtent {
@@ -65,5 +68,10 @@ StartOptions ReadStartOptions(int argc, char** argv);
 // The arguments that start the next program with these options, in the form above: nothing
 // for a default.
 std::vector<std::string> CarriedArguments(const StartOptions& options);
+
+// `text` after `lead` in lines of at most `width` characters, broken at blanks (a word longer
+// than a line stands alone), each line after the first indented by `indent` blanks.
+std::string WrappedText(std::string_view lead, std::string_view text, std::size_t indent,
+                        std::size_t width = 79);
 
 }  // namespace window
