@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "frame/backend/command_name.h"
+#include "frame/backend/command_text.h"
 #include "frame/settings/run_speed.h"
 
 namespace window {
@@ -18,7 +18,7 @@ constexpr std::string_view kRunUsage =
 
 void PrintHelp(std::string_view name, const CommandText& command) {
   std::cout << "usage: " << name << ' ' << kUsageLine << "\n\n"
-            << WrappedText(std::string(name) + ": ", command.about, 0) << "\n"
+            << frame::WrappedText(std::string(name) + ": ", command.about, 0) << "\n"
             << command.details << "\n"
             << "Opens a window on the two-colour screen of the metallurgy coursework suite.\n"
                "F11 or Alt+Enter switches to full screen and back. A program started from the\n"
@@ -173,29 +173,6 @@ std::vector<std::string> CarriedArguments(const StartOptions& options) {
                                                                 coordinate(window.position->y)});
   }
   return arguments;
-}
-
-std::string WrappedText(std::string_view lead, std::string_view text, std::size_t indent,
-                        std::size_t width) {
-  std::string wrapped(lead);
-  std::size_t lineStart = 0;
-  bool lineEmpty = lead.empty();
-  while (!text.empty()) {
-    const auto blank = text.find(' ');
-    const std::string_view word = text.substr(0, blank);
-    text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
-    if (word.empty()) continue;
-    if (!lineEmpty && wrapped.size() - lineStart + 1 + word.size() > width) {
-      wrapped += '\n';
-      lineStart = wrapped.size();
-      wrapped.append(indent, ' ');
-      lineEmpty = true;
-    }
-    if (!lineEmpty && wrapped.back() != ' ') wrapped += ' ';
-    wrapped += word;
-    lineEmpty = false;
-  }
-  return wrapped;
 }
 
 }  // namespace window

@@ -69,9 +69,4 @@ StartOptions ReadStartOptions(int argc, char** argv);
 // for a default.
 std::vector<std::string> CarriedArguments(const StartOptions& options);
 
-// `text` after `lead` in lines of at most `width` characters, broken at blanks (a word longer
-// than a line stands alone), each line after the first indented by `indent` blanks.
-std::string WrappedText(std::string_view lead, std::string_view text, std::size_t indent,
-                        std::size_t width = 79);
-
 }  // namespace window

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/backend/command_name.h"
+#include "frame/backend/command_text.h"
 #include "frame/program/program_frame.h"
 #include "frame/reading/transcript.h"
 #include "frame/settings/settings_file.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/backend/command_text.h"
 #include "suite/program_list.h"
 #include "window/program_launch.h"
 
@@ -19,7 +20,7 @@ CommandText CommandTextOf(std::string_view name) {
   for (const suite::ProgramListing& program : suite::kPrograms) {
     std::string lead = "  " + std::string(program.name);
     lead.resize(std::max<std::size_t>(lead.size() + 1, 13), ' ');
-    details += WrappedText(lead, program.menuLine, 13) + '\n';
+    details += frame::WrappedText(lead, program.menuLine, 13) + '\n';
   }
   return {name,
           "the menu of the metallurgy coursework suite; it starts the suite's teaching programs "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace frame {
@@ -15,5 +17,11 @@ constexpr std::string_view CommandName(int argc, const char* const* argv,
   if (slash != std::string_view::npos) started.remove_prefix(slash + 1);
   return started.empty() ? fallback : started;
 }
+
+// `text` after `lead` in lines of at most `width` characters, broken at blanks (a word longer
+// than a line stands alone), each line after the first indented by `indent` blanks; no line end
+// after the last line.
+std::string WrappedText(std::string_view lead, std::string_view text, std::size_t indent,
+                        std::size_t width = 79);
 
 }  // namespace frame
