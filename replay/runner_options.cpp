@@ -9,24 +9,8 @@
 namespace replay {
 namespace {
 
-// Where --help starts an option's meaning, and the roff of a text: a backslash as \e, a
-// line that would start with a dot or a quote kept as text.
+// Where --help starts an option's meaning.
 constexpr std::size_t kMeaningColumn = 21;
-
-std::string Roff(std::string_view text) {
-  std::string roff;
-  if (!text.empty() && (text.front() == '.' || text.front() == '\'')) roff += "\\&";
-  for (const char c : text) {
-    if (c == '\\') {
-      roff += "\\e";
-    } else if (c == '-') {
-      roff += "\\-";
-    } else {
-      roff += c;
-    }
-  }
-  return roff;
-}
 
 // The options and their values as the usage line and the synopsis show them.
 std::string OptionNames(const RunnerOption& option) {
@@ -75,14 +59,29 @@ std::string RunnerHelp(std::string_view name) {
   return help;
 }
 
+std::string RoffText(std::string_view text) {
+  std::string roff;
+  if (!text.empty() && (text.front() == '.' || text.front() == '\'')) roff += "\\&";
+  for (const char c : text) {
+    if (c == '\\') {
+      roff += "\\e";
+    } else if (c == '-') {
+      roff += "\\-";
+    } else {
+      roff += c;
+    }
+  }
+  return roff;
+}
+
 std::string RunnerManualSynopsis(std::string_view name) {
-  std::string synopsis = ".B " + Roff(name) + "\n.I PROGRAM\n";
+  std::string synopsis = ".B " + RoffText(name) + "\n.I PROGRAM\n";
   for (const RunnerOption& option : kRunnerOptions) {
     if (option.name == "--help" || option.name == "--version") continue;
-    synopsis += ".RB [ " + Roff(option.name);
-    synopsis += option.value.empty() ? " ]\n" : "\n.IR " + Roff(option.value) + " ]\n";
+    synopsis += ".RB [ " + RoffText(option.name);
+    synopsis += option.value.empty() ? " ]\n" : "\n.IR " + RoffText(option.value) + " ]\n";
   }
-  synopsis += ".br\n.B " + Roff(name) + "\n.RB \\-\\-help \" | \" \\-\\-version\n";
+  synopsis += ".br\n.B " + RoffText(name) + "\n.RB \\-\\-help \" | \" \\-\\-version\n";
   return synopsis;
 }
 
@@ -91,13 +90,13 @@ std::string RunnerManualOptions() {
   for (const RunnerOption& option : kRunnerOptions) {
     options += ".TP\n";
     if (!option.value.empty()) {
-      options += ".BI " + Roff(option.name) + " \" " + Roff(option.value) + "\"\n";
+      options += ".BI " + RoffText(option.name) + " \" " + RoffText(option.value) + "\"\n";
     } else if (!option.shortName.empty()) {
-      options += ".BR " + Roff(option.shortName) + " \", \" " + Roff(option.name) + "\n";
+      options += ".BR " + RoffText(option.shortName) + " \", \" " + RoffText(option.name) + "\n";
     } else {
-      options += ".B " + Roff(option.name) + "\n";
+      options += ".B " + RoffText(option.name) + "\n";
     }
-    options += Roff(option.meaning) + ".\n";
+    options += RoffText(option.meaning) + ".\n";
   }
   return options;
 }

@@ -28,7 +28,7 @@ inline constexpr std::array<RunnerOption, 17> kRunnerOptions{{
     {"--png", "FILE", "the final screen as a PNG, white on black, with the pixel's true "
                       "proportions in its pHYs chunk"},
     {"--gif", "FILE", "the run as an animated GIF that plays at the window's pace: each picture "
-                      "held as long as the window holds it, the final screen 5 s"},
+                      "held as long as the window holds it, the final screen 5 seconds"},
     {"--zoom", "XxY", "integer zoom of the PNG, --frames and GIF pictures, for example 2x4 "
                       "(default 1x1, at most 16x16)"},
     {"--black-on-white", "", "the PNG, --frames and GIF pictures dark on white, for printing"},
@@ -43,8 +43,8 @@ inline constexpr std::array<RunnerOption, 17> kRunnerOptions{{
     {"--settings", "FILE", "the title screens' lines from this settings file, as a deployment "
                            "leaves it for the window programs (default: the lines built in); "
                            "one that cannot be used is a usage error"},
-    {"--help", "", "print this help and exit", "-h"},
-    {"--version", "", "print the suite's version and exit"},
+    {"--help", "", "print the usage and every option, and exit", "-h"},
+    {"--version", "", "print the suite's version, and exit"},
 }};
 // clang-format on
 
@@ -64,6 +64,10 @@ std::string RunnerUsage(std::string_view name);
 
 // What --help prints: the usage, what the runner does, the programs and every option.
 std::string RunnerHelp(std::string_view name);
+
+// `text` as roff prints it: a backslash as \e, a minus as \-, a line that would start with a
+// dot or a quote kept as text.
+std::string RoffText(std::string_view text);
 
 // The manual page's synopsis and options, in roff.
 std::string RunnerManualSynopsis(std::string_view name);
