@@ -36,36 +36,22 @@ string(REPLACE ";" "<semicolon>" program_text "${program_text}")
 string(REPLACE "\n" ";" program_lines "${program_text}")
 set(COURSEWORK_PROGRAMS)
 set(COURSEWORK_PROGRAM_ENTRIES)
-# Names go into paths and target names, entry points into code, menu lines and facts into
-# string literals, manual pages and XML: each is held to what it may contain.
+# Names go into paths and target names, entry points into code, keys and texts into string
+# literals, manual pages and XML: each is held to what it may contain.
 set(name_pattern "[a-z][a-z0-9_]*")
 set(entry_pattern "[A-Za-z_][A-Za-z0-9_]*::[A-Za-z_][A-Za-z0-9_]*")
-set(text_pattern "[^\"\\\\<&]*[^\"\\\\<& \t]")
-set(program_facts about quit)
-set(name "")
+set(key_pattern "[a-z0-9]")
+set(text_pattern "[^\"\\\\|<&]*[^\"\\\\|<& \t]")
 foreach(line IN LISTS program_lines)
   string(REPLACE "<semicolon>" ";" line "${line}")
   if(line MATCHES "^[ \t]*(#|$)")
     continue()
   endif()
-  if(line MATCHES "^[ \t]")
-    if(NOT line MATCHES "^[ \t]+([a-z]+):[ \t]+(${text_pattern})[ \t]*$"
-       OR NOT CMAKE_MATCH_1 IN_LIST program_facts OR name STREQUAL "")
-      message(FATAL_ERROR "${program_list_file}: cannot read the line '${line}': below a "
-                          "program's line stand its facts, 'about: ...' and 'quit: ...', "
-                          "without quotes, backslashes, < or &")
-    endif()
-    string(TOUPPER ${CMAKE_MATCH_1} fact)
-    if(DEFINED COURSEWORK_${fact}_${name})
-      message(FATAL_ERROR "${program_list_file}: ${name} has two '${CMAKE_MATCH_1}' lines")
-    endif()
-    set(COURSEWORK_${fact}_${name} "${CMAKE_MATCH_2}")
-    continue()
-  endif()
-  if(NOT line MATCHES "^(${name_pattern})[ \t]+(${entry_pattern})[ \t]+(${text_pattern})[ \t]*$")
+  if(NOT line MATCHES "^(${name_pattern})[ \t]+(${entry_pattern})[ \t]+(${key_pattern})[ \t]+(${text_pattern})[ \t]+\\|[ \t]+(${text_pattern})[ \t]*$")
     message(FATAL_ERROR "${program_list_file}: cannot read the line '${line}': it needs a name, "
-                        "an entry point such as lindor::LindorMain, and a menu line without quotes, "
-                        "backslashes, < or &")
+                        "an entry point such as lindor::LindorMain, the key that quits it, the "
+                        "menu line, ' | ' and what the program is, the texts without quotes, "
+                        "backslashes, |, < or &")
   endif()
   set(name ${CMAKE_MATCH_1})
   if(name STREQUAL "menu" OR name IN_LIST COURSEWORK_PROGRAMS)
@@ -77,7 +63,9 @@ foreach(line IN LISTS program_lines)
   list(APPEND COURSEWORK_PROGRAMS ${name})
   list(APPEND COURSEWORK_PROGRAM_ENTRIES ${CMAKE_MATCH_2})
   set(COURSEWORK_ENTRY_${name} ${CMAKE_MATCH_2})
-  set(COURSEWORK_MENU_LINE_${name} "${CMAKE_MATCH_3}")
+  set(COURSEWORK_QUIT_${name} "${CMAKE_MATCH_3}")
+  set(COURSEWORK_MENU_LINE_${name} "${CMAKE_MATCH_4}")
+  set(COURSEWORK_ABOUT_${name} "${CMAKE_MATCH_5}")
 endforeach()
 list(LENGTH COURSEWORK_PROGRAMS COURSEWORK_PROGRAM_COUNT)
 if(COURSEWORK_PROGRAM_COUNT EQUAL 0)
@@ -87,13 +75,6 @@ set(COURSEWORK_PROGRAM_LISTINGS "")
 set(COURSEWORK_PROGRAM_MAINS "")
 set(COURSEWORK_PROGRAM_INCLUDES "")
 foreach(name IN LISTS COURSEWORK_PROGRAMS)
-  foreach(fact IN LISTS program_facts)
-    string(TOUPPER ${fact} fact)
-    if(NOT DEFINED COURSEWORK_${fact}_${name})
-      string(TOLOWER ${fact} fact)
-      message(FATAL_ERROR "${program_list_file}: ${name} needs a line '    ${fact}: ...' below it")
-    endif()
-  endforeach()
   string(APPEND COURSEWORK_PROGRAM_LISTINGS
          "    {\"${name}\", \"${COURSEWORK_MENU_LINE_${name}}\",\n"
          "     \"${COURSEWORK_ABOUT_${name}}\",\n"

@@ -34,7 +34,9 @@ for command in coursework:menu coursework-replay:replay; do
   link=$(readlink "$prefix/bin/${command%%:*}") || fail "bin/${command%%:*} is no link"
   [ "$link" = "../libexec/coursework/${command#*:}" ] || fail "bin/${command%%:*} links to $link"
 done
-for program in menu lindor eutectic fexal solidify replay; do
+# The menu, the programs of the suite's list (the first word of each program's line) and the runner.
+mapfile -t programs < <(awk '/^[a-z]/ { print $1 }' "$here/../suite/programs.txt")
+for program in menu "${programs[@]}" replay; do
   [ -x "$prefix/libexec/coursework/$program" ] || fail "libexec/coursework/$program is missing"
 done
 for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \

@@ -42,7 +42,7 @@ struct WindowState {
 
 // What a window program is started with, and hands on to the program it starts next.
 struct StartOptions {
-  double speed = 1;  // see frame/run_speed.h
+  double speed = 1;  // see frame/settings/run_speed.h
   WindowState window;
   friend bool operator==(const StartOptions&, const StartOptions&) = default;
 };
