@@ -131,10 +131,15 @@ endfunction()
 set(description_lines
   "Programs for a first course in physical metallurgy, started from the"
   "suite's menu (the command coursework):")
+list(GET COURSEWORK_PROGRAMS -1 last_program)
 foreach(program IN LISTS COURSEWORK_PROGRAMS)
   # A semicolon of the text is kept through CMake's lists as its own stand-in.
   string(REPLACE ";" "<semicolon>" about "${COURSEWORK_ABOUT_${program}}")
-  coursework_wrapped_lines(" - " "   " "${program}: ${about}<semicolon>" program_lines)
+  set(end "<semicolon>")
+  if(program STREQUAL last_program)
+    set(end ".")
+  endif()
+  coursework_wrapped_lines(" - " "   " "${program}: ${about}${end}" program_lines)
   list(APPEND description_lines ${program_lines})
 endforeach()
 list(APPEND description_lines
