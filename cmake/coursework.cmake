@@ -91,9 +91,14 @@ configure_file(${COURSEWORK_ROOT}/suite/program_mains.h.in
 add_library(program_registry INTERFACE)
 target_include_directories(program_registry INTERFACE ${COURSEWORK_GENERATED})
 
-# The library of one program's (or the menu's) folder: every source in it.
+# The library of one program's (or the menu's) folder: every source in it. The executables'
+# mains are written by the build (suite/program_main.cpp.in), so a folder holds none.
 function(coursework_program_library program)
   file(GLOB sources CONFIGURE_DEPENDS ${COURSEWORK_ROOT}/${program}/*.cpp)
+  if(EXISTS ${COURSEWORK_ROOT}/${program}/main.cpp)
+    message(FATAL_ERROR "${program}/main.cpp: the build writes each program's main from "
+                        "suite/program_main.cpp.in; the program's folder holds only its library")
+  endif()
   add_library(${program}_lib STATIC ${sources})
   target_include_directories(${program}_lib PUBLIC ${COURSEWORK_ROOT})
   target_link_libraries(${program}_lib PUBLIC frame program_registry)
