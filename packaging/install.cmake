@@ -50,9 +50,18 @@ function(coursework_compressed source output)
     DEPENDS ${source} VERBATIM)
   set(compressed_files ${compressed_files} ${output} PARENT_SCOPE)
 endfunction()
+# The pages are written from their templates by write_manual, with the programs of the suite's
+# list and the runner's options as the build has them.
+add_executable(write_manual packaging/write_manual.cpp)
+target_link_libraries(write_manual PRIVATE replay_lib program_registry)
+coursework_warnings(write_manual)
 foreach(page coursework coursework-replay)
-  coursework_compressed(${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page}.1
-                        ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1.gz)
+  set(written ${CMAKE_CURRENT_BINARY_DIR}/manual/${page}.1)
+  add_custom_command(OUTPUT ${written}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/manual
+    COMMAND write_manual ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page}.1.in ${written}
+    DEPENDS write_manual ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page}.1.in VERBATIM)
+  coursework_compressed(${written} ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1.gz)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
@@ -75,7 +84,16 @@ endforeach()
 
 # --- the desktop entry, the AppStream metainfo and the documents ---
 install(FILES packaging/${COURSEWORK_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${COURSEWORK_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo lists the programs of the suite's list, each with what it is.
+set(COURSEWORK_METAINFO_PROGRAMS "")
+foreach(program IN LISTS COURSEWORK_PROGRAMS)
+  string(APPEND COURSEWORK_METAINFO_PROGRAMS
+         "      <li>${program}: ${COURSEWORK_ABOUT_${program}}</li>\n")
+endforeach()
+configure_file(packaging/${COURSEWORK_ID}.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/${COURSEWORK_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${COURSEWORK_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -86,17 +104,50 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Metallurgy Coursework Team")
 set(CPACK_PACKAGE_CONTACT "Metallurgy Coursework Team <coursework@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive teaching programs for physical metallurgy")
-# The extended description, in lines of at most 80 characters as Debian shows them.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Four programs for a first course in physical metallurgy, started from the"
-  "suite's menu (the command coursework):"
-  " - lindor: binary phase diagrams; phases, compositions and the lever rule;"
-  " - eutectic: eutectic systems and their phase fractions;"
-  " - fexal: animated heat treatments, precipitation hardening and a 1080 steel;"
-  " - solidify: animated solidification of four alloys."
+# The extended description, in lines of at most 80 characters as Debian shows them: the
+# programs of the suite's list, each with what it is.
+# `text` in lines of at most 79 characters, broken at blanks, the first after `lead`, the others
+# after `indent`.
+function(coursework_wrapped_lines lead indent text out)
+  string(REPLACE " " ";" words "${text}")
+  set(lines)
+  set(line "${lead}")
+  set(empty TRUE)
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(empty)
+      string(APPEND line "${word}")
+      set(empty FALSE)
+    elseif(length GREATER 79)
+      list(APPEND lines "${line}")
+      set(line "${indent}${word}")
+    else()
+      string(APPEND line " ${word}")
+    endif()
+  endforeach()
+  list(APPEND lines "${line}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+set(description_lines
+  "Programs for a first course in physical metallurgy, started from the"
+  "suite's menu (the command coursework):")
+list(GET COURSEWORK_PROGRAMS -1 last_program)
+foreach(program IN LISTS COURSEWORK_PROGRAMS)
+  # A semicolon of the text is kept through CMake's lists as its own stand-in.
+  string(REPLACE ";" "<semicolon>" about "${COURSEWORK_ABOUT_${program}}")
+  set(end "<semicolon>")
+  if(program STREQUAL last_program)
+    set(end ".")
+  endif()
+  coursework_wrapped_lines(" - " "   " "${program}: ${about}${end}" program_lines)
+  list(APPEND description_lines ${program_lines})
+endforeach()
+list(APPEND description_lines
   "They run in a window on an emulated two-colour screen. The package also holds"
   "coursework-replay, which runs a program with scripted keys without a window"
   "and saves its screen as a picture or as text.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${description_lines})
+string(REPLACE "<semicolon>" ";" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/backend/command_text.h"
 #include "frame/backend/echoed_text.h"
 #include "frame/backend/key_notation.h"
 #include "frame/backend/pacing_clock.h"
@@ -24,60 +25,19 @@
 #include "replay/animation_timing.h"
 #include "replay/gif_file.h"
 #include "replay/picture_files.h"
+#include "replay/runner_options.h"
 #include "replay/scripted_run.h"
 #include "replay/whole_file.h"
 #include "suite/program_list.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
-    "[--gif FILE] [--zoom XxY] [--black-on-white] [--speed X] [--labels FILE] [--text FILE] "
-    "[--transcript FILE] [--frames DIR] [--every UNITS] [--max-units N] [--settings FILE]";
-
 #ifndef COURSEWORK_VERSION
 #define COURSEWORK_VERSION "unknown"
 #endif
 
-// What --help prints after the usage: what replay does, the programs (named from the suite's
-// list) and every option.
-constexpr std::string_view kHelpIntro =
-    "Runs one program of the metallurgy coursework suite with scripted keys, without a window,\n"
-    "and saves what the screen shows.\n";
-
-constexpr std::string_view kHelpOptions =
-    "  --keys TEXT       the keys to type: each character is a key, except {enter},\n"
-    "                    {backspace}, {esc}, {tab}, {f1} to {f12}, {up}, {down}, {left},\n"
-    "                    {right} and {lbrace}; {at N} makes the next key arrive at program\n"
-    "                    time N (default: no keys)\n"
-    "  --keys-file FILE  the same, read from a file; line ends in it are ignored; --keys\n"
-    "                    and --keys-file give at most 16 MiB of keys in all\n"
-    "  --pbm FILE        the final screen as a 640 x 200 PBM (P4); 1 is a lit pixel\n"
-    "  --png FILE        the final screen as a PNG, white on black, with the pixel's true\n"
-    "                    proportions in its pHYs chunk\n"
-    "  --gif FILE        the run as an animated GIF that plays at the window's pace: each\n"
-    "                    picture held as long as the window holds it, the final screen 5 s\n"
-    "  --zoom XxY        integer zoom of the PNG, --frames and GIF pictures, for example\n"
-    "                    2x4 (default 1x1)\n"
-    "  --black-on-white  the PNG, --frames and GIF pictures dark on white, for printing\n"
-    "  --speed X         the GIF plays X times as fast, X from 0.25 to 8 (default 1)\n"
-    "  --labels FILE     every label drawn, in order: '+ X Y TEXT' drawn, '- X Y TEXT' erased\n"
-    "  --text FILE       the text grid: 25 lines of what was last printed in each row\n"
-    "  --transcript FILE the screen as read: its text and lettering line by line (UTF-8)\n"
-    "  --frames DIR      also DIR/frame-00001.png, ... every --every units of program time\n"
-    "  --every UNITS     spacing of --frames (default 100); for --gif, at most one frame\n"
-    "                    for each UNITS of program time (default: every change)\n"
-    "  --max-units N     stop when the program clock passes N units (default 100000000)\n"
-    "  --settings FILE   the title screens' lines from this settings file, as a deployment\n"
-    "                    leaves it for the window programs (default: the lines built in)\n"
-    "  -h, --help        print this help and exit\n"
-    "  --version         print the suite's version and exit\n"
-    "\n"
-    "The run ends when the program waits for a key and none is left, when it starts another\n"
-    "program, or at --max-units; replay then prints one line such as\n"
-    "'ended: waiting; units: 0; paced: 0' and exits 0. Usage errors exit 2.\n";
-
 struct Options {
+  std::string_view runner;  // the name the runner was started by, for its messages
   replay::ProgramBody program;
   std::string keys;
   std::size_t keyBytes = 0;  // of the keys as given, line ends included
@@ -95,8 +55,11 @@ struct Options {
   std::optional<frame::CreditLines> credits;
 };
 
-// The options that are given alone, without a value.
-bool IsFlag(std::string_view option) { return option == "--black-on-white"; }
+// The options that take a value.
+bool TakesValue(std::string_view option) {
+  const replay::RunnerOption* known = replay::RunnerOptionNamed(option);
+  return known != nullptr && !known->value.empty();
+}
 
 // A usage error: one line on stderr, exit status 2.
 struct UsageError {
@@ -194,9 +157,10 @@ void ReadKeysFile(const std::string& path, Options& options) {
   if (file.bad()) throw UsageError{"cannot read keys file " + Quoted(path)};
 }
 
-Options ParseOptions(int argc, char** argv) {
-  if (argc < 2) throw UsageError{std::string(kUsage)};
+Options ParseOptions(int argc, char** argv, std::string_view name) {
+  if (argc < 2) throw UsageError{replay::RunnerUsage(name)};
   Options options;
+  options.runner = name;
   const std::optional<replay::ProgramBody> program = replay::ProgramBodyNamed(argv[1]);
   if (!program) {
     throw UsageError{"unknown program " + Quoted(argv[1]) + " (" + suite::ProgramNamesOr("menu") +
@@ -208,6 +172,10 @@ Options ParseOptions(int argc, char** argv) {
     if (option == "--black-on-white") {
       options.look.ink = replay::Ink::blackOnWhite;
       continue;
+    }
+    if (!TakesValue(option)) {
+      throw UsageError{(option.starts_with('-') ? "unknown option " : "unexpected argument ") +
+                       Quoted(option)};
     }
     if (i + 1 >= argc) throw UsageError{"option " + Echoed(option) + " needs a value"};
     const std::string value = argv[++i];
@@ -236,20 +204,20 @@ std::string_view InformationAsked(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h" || argument == "--version") return argument;
-    if (i > 1 && !IsFlag(argument)) ++i;  // its value
+    if (i > 1 && TakesValue(argument)) ++i;  // its value
   }
   return {};
 }
 
 // Writes one output file whole, or says in one line on stderr why it could not.
-bool WriteOutput(const std::string& path, const replay::FileFiller& fill) {
+bool WriteOutput(std::string_view runner, const std::string& path, const replay::FileFiller& fill) {
   const std::optional<std::string> failure = replay::WriteWholeFile(path, fill);
-  if (failure) std::cerr << "replay: cannot write " << Quoted(path) << ": " << *failure << '\n';
+  if (failure) std::cerr << runner << ": cannot write " << Quoted(path) << ": " << *failure << '\n';
   return !failure;
 }
 
-bool WriteText(const std::string& path, const std::string& contents) {
-  return WriteOutput(path, [&](std::FILE* file) {
+bool WriteText(std::string_view runner, const std::string& path, const std::string& contents) {
+  return WriteOutput(runner, path, [&](std::FILE* file) {
     return std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
   });
 }
@@ -284,15 +252,16 @@ struct GifRecording {
             }) {}
 };
 
-bool WriteGif(const std::string& path, GifRecording& recording, const frame::Raster& last) {
+bool WriteGif(std::string_view runner, const std::string& path, GifRecording& recording,
+              const frame::Raster& last) {
   recording.timeline.Finish(last);
   if (!recording.gif.Finish()) {
-    std::cerr << "replay: cannot write " << Quoted(path)
+    std::cerr << runner << ": cannot write " << Quoted(path)
               << ": the animation could not be encoded\n";
     return false;
   }
   const std::vector<unsigned char>& bytes = recording.gif.Bytes();
-  return WriteOutput(path, [&](std::FILE* file) {
+  return WriteOutput(runner, path, [&](std::FILE* file) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   });
 }
@@ -304,18 +273,21 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording
   const frame::Raster& picture = screen.Picture();
   bool ok = true;
   if (!options.pbm.empty()) {
-    ok &=
-        WriteOutput(options.pbm, [&](std::FILE* file) { return replay::WritePbm(file, picture); });
+    ok &= WriteOutput(options.runner, options.pbm,
+                      [&](std::FILE* file) { return replay::WritePbm(file, picture); });
   }
   if (!options.png.empty()) {
-    ok &= WriteOutput(options.png, [&](std::FILE* file) {
+    ok &= WriteOutput(options.runner, options.png, [&](std::FILE* file) {
       return replay::WritePng(file, picture, options.look);
     });
   }
-  if (recording != nullptr) ok &= WriteGif(options.gif, *recording, picture);
-  if (!options.text.empty()) ok &= WriteText(options.text, TextGridLines(screen.Text()));
-  if (!options.labels.empty()) ok &= WriteText(options.labels, LetteringLines(screen.Lettering()));
-  if (!options.transcript.empty()) ok &= WriteText(options.transcript, frame::Transcript(screen));
+  if (recording != nullptr) ok &= WriteGif(options.runner, options.gif, *recording, picture);
+  if (!options.text.empty())
+    ok &= WriteText(options.runner, options.text, TextGridLines(screen.Text()));
+  if (!options.labels.empty())
+    ok &= WriteText(options.runner, options.labels, LetteringLines(screen.Lettering()));
+  if (!options.transcript.empty())
+    ok &= WriteText(options.runner, options.transcript, frame::Transcript(screen));
   return ok;
 }
 
@@ -337,8 +309,9 @@ int Replay(Options options) {
       std::array<char, 32> name{};
       std::snprintf(name.data(), name.size(), "frame-%05d.png", ++frameNumber);
       const std::string path = (std::filesystem::path(options.frames) / name.data()).string();
-      framesOk = WriteOutput(
-          path, [&](std::FILE* file) { return replay::WritePng(file, picture, options.look); });
+      framesOk = WriteOutput(options.runner, path, [&](std::FILE* file) {
+        return replay::WritePng(file, picture, options.look);
+      });
     };
   }
   replay::ScriptedRun run(std::move(script.keys), std::move(headless));
@@ -360,25 +333,23 @@ int Replay(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string_view name = frame::CommandName(argc, argv, "replay");
   const std::string_view asked = InformationAsked(argc, argv);
   if (asked == "--help" || asked == "-h") {
-    std::cout << kUsage << "\n\n"
-              << kHelpIntro << "\nPROGRAM is " << suite::ProgramNamesOr("the suite's menu")
-              << ".\n\n"
-              << kHelpOptions;
+    std::cout << replay::RunnerHelp(name);
     return 0;
   }
   if (asked == "--version") {
-    std::cout << "replay (metallurgy coursework suite) " << COURSEWORK_VERSION << '\n';
+    std::cout << name << " (metallurgy coursework suite) " << COURSEWORK_VERSION << '\n';
     return 0;
   }
   try {
-    return Replay(ParseOptions(argc, argv));
+    return Replay(ParseOptions(argc, argv, name));
   } catch (const UsageError& error) {
-    std::cerr << "replay: " << error.message << '\n';
+    std::cerr << name << ": " << error.message << '\n';
     return 2;
   } catch (const std::exception& error) {
-    std::cerr << "replay: internal failure: " << error.what() << '\n';
+    std::cerr << name << ": internal failure: " << error.what() << '\n';
     return 1;
   }
 }

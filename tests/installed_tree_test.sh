@@ -34,7 +34,9 @@ for command in coursework:menu coursework-replay:replay; do
   link=$(readlink "$prefix/bin/${command%%:*}") || fail "bin/${command%%:*} is no link"
   [ "$link" = "../libexec/coursework/${command#*:}" ] || fail "bin/${command%%:*} links to $link"
 done
-for program in menu lindor eutectic fexal solidify replay; do
+# The menu, the programs of the suite's list (the first word of each program's line) and the runner.
+mapfile -t programs < <(awk '/^[a-z]/ { print $1 }' "$here/../suite/programs.txt")
+for program in menu "${programs[@]}" replay; do
   [ -x "$prefix/libexec/coursework/$program" ] || fail "libexec/coursework/$program is missing"
 done
 for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
@@ -59,12 +61,31 @@ mv "$prefix" "$work/moved"
 moved=$work/moved
 version=$("$build/bin/replay" --version)
 version=${version##* }
-[ "$(PATH="$moved/bin" coursework-replay --version)" = "replay (metallurgy coursework suite) $version" ] ||
+[ "$(PATH="$moved/bin" coursework-replay --version)" = "coursework-replay (metallurgy coursework suite) $version" ] ||
   fail "coursework-replay --version: $(PATH="$moved/bin" coursework-replay --version 2>&1)"
 [ "$(cd "$work" && PATH="$moved/bin" coursework-replay menu --keys 1)" = \
   "ended: start lindor; units: 0; paced: 0" ] || fail "coursework-replay does not run the menu"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$moved/bin" coursework --version)" = \
   "coursework (metallurgy coursework suite) $version" ] || fail "coursework --version"
+# The commands say the names they were started by, and the menu without a display points to the
+# runner by its command.
+said=$(cd "$work" && PATH="$moved/bin" coursework-replay lindor --bogus 2>&1) &&
+  fail "coursework-replay took --bogus"
+[ "$said" = "coursework-replay: unknown option '--bogus'" ] || fail "coursework-replay --bogus: $said"
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=no-such-video-driver PATH="$moved/bin" \
+       coursework 2>&1) && fail "coursework opened a window without a display"
+case $said in
+  "coursework: no display to open a window on ("*"); use coursework-replay menu --png FILE instead") ;;
+  *) fail "coursework without a display: $said" ;;
+esac
+# The manual page and --help list every option of the runner.
+manual_options=$(zcat "$moved/share/man/man1/coursework-replay.1.gz" | sed 's/\\-/-/g' | grep '^\.B')
+runner_help=$(PATH="$moved/bin" coursework-replay --help)
+for option in --keys --keys-file --pbm --png --gif --zoom --black-on-white --speed --labels \
+              --text --transcript --frames --every --max-units --settings --help --version; do
+  grep -qE -- "(^| )$option( |$)" <<<"$manual_options" || fail "coursework-replay(1) lacks $option"
+  grep -qE -- " $option( |,|$)" <<<"$runner_help" || fail "coursework-replay --help lacks $option"
+done
 
 private_xvfb_start "$work" || fail "Xvfb did not start"
 exec_line=$(sed -n 's/^Exec=//p' "$moved/share/applications/$id.desktop")

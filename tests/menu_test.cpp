@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "frame/services/screen_lettering.h"
 #include "menu/menu_main.h"
 #include "replay/scripted_run.h"
+#include "suite/program_list.h"
 
 namespace menu {
 namespace {
@@ -35,9 +37,17 @@ TEST_P(MenuStartTest, KeyStartsItsProgramByName) {
   EXPECT_EQ(run.Screen().Text().Line(14), "");  // the list is cleared before the program starts
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, MenuStartTest,
-                         testing::Values(StartCase{"1", "lindor"}, StartCase{"2", "eutectic"},
-                                         StartCase{"3", "fexal"}, StartCase{"4", "solidify"}));
+// Every program of the suite's list, by its place in it: 1 lindor, 2 eutectic, ...
+std::vector<StartCase> ListedPrograms() {
+  std::vector<StartCase> cases;
+  for (std::size_t i = 0; i < suite::kPrograms.size(); ++i) {
+    cases.push_back(
+        {std::string(1, static_cast<char>('1' + i)), std::string(suite::kPrograms[i].name)});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, MenuStartTest, testing::ValuesIn(ListedPrograms()));
 
 TEST(Menu, QOrEscapeLeavesTheSuite) {
   for (const char* key : {"q", "Q", "{esc}"}) {
@@ -48,20 +58,27 @@ TEST(Menu, QOrEscapeLeavesTheSuite) {
   }
 }
 
-TEST(Menu, ListsTheFourProgramsAndIgnoresOtherKeys) {
-  ScriptedRun run("x5 0{enter}{f10}{f1}{up}");
+TEST(Menu, ListsTheProgramsOfTheSuitesListAndIgnoresOtherKeys) {
+  const std::size_t count = suite::kPrograms.size();
+  // The digit past the last program's, and keys no menu takes.
+  const std::string past(1, static_cast<char>('1' + count));
+  ScriptedRun run("x" + past + " 0{enter}{f10}{f1}{up}");
   const RunResult result = run.Run(MenuMain);
   EXPECT_EQ(result.ending, RunResult::Ending::waiting);
   const frame::TextGrid& text = run.Screen().Text();
   EXPECT_EQ(text.Line(11), std::string(26, ' ') + "Metallurgy Coursework Suite");
-  EXPECT_EQ(text.Line(14).substr(0, 18), "    1   lindor    ");
-  EXPECT_EQ(text.Line(15).substr(0, 18), "    2   eutectic  ");
-  EXPECT_EQ(text.Line(16).substr(0, 18), "    3   fexal     ");
-  EXPECT_EQ(text.Line(17).substr(0, 18), "    4   solidify  ");
-  for (int row = 14; row <= 17; ++row) EXPECT_GT(text.Line(row).size(), 40u) << row;
+  std::string digits;
+  for (std::size_t i = 0; i < count; ++i) {
+    const int row = 14 + static_cast<int>(i);
+    const std::string digit(1, static_cast<char>('1' + i));
+    std::string listed = "    " + digit + "   " + std::string(suite::kPrograms[i].name);
+    listed.resize(18, ' ');
+    EXPECT_EQ(text.Line(row), listed + std::string(suite::kPrograms[i].menuLine)) << row;
+    digits += i == 0 ? digit : (i + 1 == count ? " or " : ", ") + digit;
+  }
   EXPECT_EQ(text.Line(19), "    q   leave the suite");
   EXPECT_EQ(text.Line(23),
-            std::string(11, ' ') + "Press 1, 2, 3 or 4 to start a program, q or Esc to leave.");
+            std::string(11, ' ') + "Press " + digits + " to start a program, q or Esc to leave.");
   EXPECT_TRUE(run.Screen().Lettering().empty());
 }
 

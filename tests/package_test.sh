@@ -42,12 +42,18 @@ installed=yes
 dpkg -L coursework >"$work/files"
 
 version=$(dpkg-query -W -f='${Version}' coursework)
-[ "$(cd "$work" && coursework-replay --version)" = "replay (metallurgy coursework suite) $version" ] ||
+[ "$(cd "$work" && coursework-replay --version)" = "coursework-replay (metallurgy coursework suite) $version" ] ||
   fail "coursework-replay --version: $(coursework-replay --version 2>&1)"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY coursework --version)" = \
   "coursework (metallurgy coursework suite) $version" ] || fail "coursework --version"
 man -w coursework >/dev/null 2>&1 || [ -f /usr/share/man/man1/coursework.1.gz ] ||
   fail "no manual page for coursework"
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=no-such-video-driver coursework 2>&1) &&
+  fail "coursework opened a window without a display"
+case $said in
+  "coursework: no display to open a window on ("*"); use coursework-replay menu --png FILE instead") ;;
+  *) fail "coursework without a display: $said" ;;
+esac
 
 private_xvfb_start "$work" || fail "Xvfb did not start"
 suite_round_trip "$work" installed-package "/usr/bin:/bin" coursework || fail "the installed suite"

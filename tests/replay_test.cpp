@@ -2,6 +2,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,9 @@
 #include "frame/program/program_frame.h"
 #include "gif_reading.h"
 #include "replay/picture_files.h"
+#include "replay/runner_options.h"
 #include "replay/scripted_run.h"
+#include "suite/program_list.h"
 
 namespace replay {
 namespace {
@@ -216,6 +219,75 @@ TEST_F(ReplayCommand, HelpListsEveryOptionAndVersionIsTheSuites) {
             std::string("replay (metallurgy coursework suite) ") + COURSEWORK_VERSION + "\n");
 }
 
+// Installed, the runner is the command coursework-replay, a link to the build's replay: its
+// --version, usage and messages say the name it was started by.
+TEST_F(ReplayCommand, NamesItselfAsStarted) {
+  const std::string directory = Temporary("bin");
+  std::filesystem::create_directories(directory);
+  const std::string link = directory + "/coursework-replay";
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(REPLAY_PATH, link);
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string startsWith;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"--version", 0, "coursework-replay (metallurgy coursework suite) "},
+           {"--help", 0, "usage: coursework-replay PROGRAM "},
+           {"", 2, "coursework-replay: usage: coursework-replay PROGRAM "},
+           {"lindor --bogus", 2, "coursework-replay: unknown option '--bogus'\n"},
+       }) {
+    const std::string captured = Temporary("named-output.txt");
+    const int status = std::system((link + " " + c.arguments + " >" + captured + " 2>&1").c_str());
+    std::ifstream file(captured);
+    const std::string output{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
+    EXPECT_TRUE(output.starts_with(c.startsWith)) << output;
+    for (auto at = output.find("replay"); at != std::string::npos;
+         at = output.find("replay", at + 1)) {
+      EXPECT_TRUE(at >= 11 && output.compare(at - 11, 11, "coursework-") == 0) << output;
+    }
+    std::filesystem::remove(captured);
+  }
+  std::filesystem::remove_all(directory);
+}
+
+// The README's table of the runner's options names the options of --help, each with its value.
+TEST_F(ReplayCommand, TheReadmeListsTheOptionsOfHelp) {
+  std::ifstream readme(std::string(GOLDEN_DIRECTORY) + "/../../README.md");
+  ASSERT_TRUE(readme) << "README.md beside tests/";
+  std::vector<std::string> listed;
+  bool inRunnerSection = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("#")) inRunnerSection = line == "## The headless runner";
+    if (!inRunnerSection || !line.starts_with("| `-")) continue;
+    // "| `-h`, `--help` | ..." and "| `--keys TEXT` | ...": every option in the first column.
+    const std::string column = line.substr(2, line.find(" |", 2) - 2);
+    for (std::size_t at = column.find('`'); at != std::string::npos;
+         at = column.find('`', column.find('`', at + 1) + 1)) {
+      listed.push_back(column.substr(at + 1, column.find('`', at + 1) - at - 1));
+    }
+  }
+  std::vector<std::string> helped;
+  for (const RunnerOption& option : kRunnerOptions) {
+    if (!option.shortName.empty()) helped.emplace_back(option.shortName);
+    std::string named(option.name);
+    if (!option.value.empty()) named.append(" ").append(option.value);
+    helped.push_back(named);
+  }
+  std::string help;
+  ASSERT_EQ(Run("--help", &help), 0);
+  for (const std::string& option : helped) {
+    EXPECT_TRUE(help.find(" " + option + " ") != std::string::npos ||
+                help.find(" " + option + ", ") != std::string::npos)
+        << option;
+  }
+  std::sort(listed.begin(), listed.end());
+  std::sort(helped.begin(), helped.end());
+  EXPECT_EQ(listed, helped);
+}
+
 TEST_F(ReplayCommand, UsageErrorsExit2WithOneLine) {
   for (const char* arguments : {"",
                                 "nosuch",
@@ -262,12 +334,14 @@ TEST_F(ReplayCommand, MessagesEchoKeysAndPathsEscaped) {
            {"lindor --keys '{ab\ncd}'", "replay: unknown key name {ab\\ncd}\n"},
            {"lindor --keys-file '/no\tsuch\n'", "replay: cannot read keys file '/no\\tsuch\\n'\n"},
            {"'lin\ndor'",
-            "replay: unknown program 'lin\\ndor' (lindor, eutectic, fexal, solidify or "
-            "menu)\n"},
+            "replay: unknown program 'lin\\ndor' (" + suite::ProgramNamesOr("menu") + ")\n"},
            {"lindor --every '1\n2'",
             "replay: --every needs a whole number of at least 1, not "
             "'1\\n2'\n"},
-           {"lindor '--fro\nb' 1", "replay: unknown option --fro\\nb\n"},
+           {"lindor '--fro\nb' 1", "replay: unknown option '--fro\\nb'\n"},
+           {"lindor --bogus", "replay: unknown option '--bogus'\n"},
+           {"lindor extra", "replay: unexpected argument 'extra'\n"},
+           {"lindor --png", "replay: option --png needs a value\n"},
        }) {
     std::string output;
     EXPECT_EQ(Run(c.arguments, &output), 2) << c.arguments;

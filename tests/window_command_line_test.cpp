@@ -13,7 +13,7 @@
 namespace window {
 namespace {
 
-constexpr CommandText kLindor{"lindor", "lindor: a summary line."};
+const CommandText kLindor{"lindor", "a summary line.", ""};
 
 struct Answer {
   std::optional<int> status;

@@ -19,6 +19,7 @@
 
 #include "frame/services/screen_services.h"
 #include "window/program_launch.h"
+#include "window/program_lookup.h"
 
 namespace window {
 namespace {
@@ -503,7 +504,16 @@ TEST(LaunchProgram, WithoutADisplayPointsToTheHeadlessRunner) {
   EXPECT_FALSE(ran);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_TRUE(said.starts_with("eutectic: no display")) << said;
-  EXPECT_NE(said.find("build/bin/replay eutectic --png FILE"), std::string::npos) << said;
+  // The runner as it stands beside this executable, said so that it can be typed as it is.
+  const std::string use = "use ";
+  const std::string instead = " eutectic --png FILE instead\n";
+  const auto from = said.find(use);
+  ASSERT_NE(from, std::string::npos) << said;
+  ASSERT_TRUE(said.ends_with(instead)) << said;
+  const std::string runner =
+      said.substr(from + use.size(), said.size() - instead.size() - from - use.size());
+  EXPECT_TRUE(runner.ends_with("bin/replay")) << said;
+  EXPECT_TRUE(IsExecutableFile(runner)) << said;
 }
 
 }  // namespace

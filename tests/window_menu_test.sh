@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The suite's menu in real windows under a private X server, typed at with xdotool:
-#   1. each of the keys 1 to 4 starts its program by name from the menu's own directory;
+#   1. each program of the suite's list (suite/programs.txt) is started by its key, 1 for the
+#      first, by name from the menu's own directory;
 #   2. with no programs beside it, a key names a missing program and the menu stays (until q),
 #      and a program found on PATH is started from there;
 #   (the installed suite goes round in tests/installed_tree_test.sh)
@@ -9,6 +10,8 @@ set -euo pipefail
 
 build=${1:?usage: window_menu_test.sh BUILD_DIR}
 source "$(dirname "$0")/window_test_support.sh"
+# The programs of the suite's list, in the menu's order: the first word of each program's line.
+mapfile -t programs < <(awk '/^[a-z]/ { print $1 }' "$(dirname "$0")/../suite/programs.txt")
 
 # start NAME EXECUTABLE PATH: starts the executable from $work/elsewhere with that PATH.
 start() {
@@ -43,7 +46,7 @@ finish() {
 mkdir -p "$work/beside" "$work/alone" "$work/empty" "$work/elsewhere"
 cp "$build/bin/menu" "$work/beside/menu"
 cp "$build/bin/menu" "$work/alone/menu"
-for program in lindor eutectic fexal solidify; do
+for program in "${programs[@]}"; do
   cat >"$work/beside/$program" <<STUB
 #!/bin/sh
 echo "$program \$0" >"$work/started"
@@ -52,8 +55,8 @@ STUB
 done
 
 # 1. By name, from the directory of the menu's executable (PATH holds nothing).
-for choice in 1:lindor 2:eutectic 3:fexal 4:solidify; do
-  key=${choice%%:*} program=${choice#*:}
+for index in "${!programs[@]}"; do
+  key=$((index + 1)) program=${programs[index]}
   rm -f "$work/started"
   start "beside-$program" "$work/beside/menu" "$work/empty"
   press "Metallurgy Coursework" "$key"
@@ -76,9 +79,10 @@ finish missing
 
 # ... and with the programs on PATH, the one chosen is started from there.
 start on-path "$work/alone/menu" "$work/beside"
-press "Metallurgy Coursework" 3
+press "Metallurgy Coursework" "${#programs[@]}"
 finish on-path
-[ "$(cat "$work/started" 2>/dev/null)" = "fexal $work/beside/fexal" ] ||
-  fail "on-path: fexal was not started from PATH"
+last=${programs[-1]}
+[ "$(cat "$work/started" 2>/dev/null)" = "$last $work/beside/$last" ] ||
+  fail "on-path: $last was not started from PATH"
 
 echo "menu: starts each program and says when one is missing"

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "frame/backend/command_text.h"
 #include "frame/settings/run_speed.h"
 
 namespace window {
@@ -15,17 +16,10 @@ constexpr std::string_view kUsageLine = "[--help] [--version]";
 constexpr std::string_view kRunUsage =
     "[--speed X] [--full-screen] [--window-size WxH] [--window-position X,Y]";
 
-std::string_view StartedAs(int argc, char** argv, std::string_view fallback) {
-  if (argc < 1 || argv[0] == nullptr) return fallback;
-  std::string_view started = argv[0];
-  const auto slash = started.rfind('/');
-  if (slash != std::string_view::npos) started.remove_prefix(slash + 1);
-  return started.empty() ? fallback : started;
-}
-
-void PrintHelp(std::string_view name, std::string_view summary) {
+void PrintHelp(std::string_view name, const CommandText& command) {
   std::cout << "usage: " << name << ' ' << kUsageLine << "\n\n"
-            << summary << "\n\n"
+            << frame::WrappedText(std::string(name) + ": ", command.about, 0) << "\n"
+            << command.details << "\n"
             << "Opens a window on the two-colour screen of the metallurgy coursework suite.\n"
                "F11 or Alt+Enter switches to full screen and back. A program started from the\n"
                "suite's menu comes back to it when the student quits or presses F10; closing\n"
@@ -132,11 +126,11 @@ Reading ReadCommandLine(int argc, char** argv) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandText& command) {
-  const std::string_view name = StartedAs(argc, argv, command.name);
+  const std::string_view name = frame::CommandName(argc, argv, command.name);
   const Reading reading = ReadCommandLine(argc, argv);
   if (const auto* information = std::get_if<Information>(&reading)) {
     if (*information == Information::help) {
-      PrintHelp(name, command.summary);
+      PrintHelp(name, command);
     } else {
       std::cout << name << " (metallurgy coursework suite) " << COURSEWORK_VERSION << '\n';
     }

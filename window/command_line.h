@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +10,13 @@
 
 namespace window {
 
-// What a window program's --help says of it: its name in the build and one line on what it
-// does.
+// What a window program's --help says of it: its name in the build, what it is (said as
+// "NAME: about", NAME the name it was started by) and, when there is more to say, a paragraph
+// of lines ready to print.
 struct CommandText {
   std::string_view name;
-  std::string_view summary;
+  std::string about;
+  std::string details;
 };
 
 struct WindowExtent {
@@ -39,7 +42,7 @@ struct WindowState {
 
 // What a window program is started with, and hands on to the program it starts next.
 struct StartOptions {
-  double speed = 1;  // see frame/run_speed.h
+  double speed = 1;  // see frame/settings/run_speed.h
   WindowState window;
   friend bool operator==(const StartOptions&, const StartOptions&) = default;
 };

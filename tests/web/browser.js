@@ -215,7 +215,15 @@ function browserSession() {
   return session;
 }
 
+// The programs of the suite's list (suite/programs.txt), in the menu's order: the first word of
+// each program's line.
+function suitePrograms() {
+  const list = fs.readFileSync(path.join(__dirname, "..", "..", "suite", "programs.txt"), "utf8");
+  return list.split("\n").filter((line) => /^[a-z]/.test(line)).map((line) => line.split(/\s/)[0]);
+}
+
 module.exports = {
+  suitePrograms,
   browserSession, serve, launch, keyPresses, replayScreen, pictureDifference, pausesMillis, waitForKeyWait,
   typeKeys, openProgram, webBuild, chromiumPath,
 };

@@ -190,9 +190,20 @@ describe("the suite comes back to its menu", () => {
     await expectMenu();
   });
 
+  test("the page holds the suite's list of programs for its help, in the menu's order", async () => {
+    const programs = await page.evaluate(() => window.courseworkPrograms.map(
+        (program) => [program.name, program.key, program.about.length > 0, program.quitKey]));
+    const listed = web.suitePrograms();
+    assert.deepStrictEqual(programs.map(([name, key]) => [name, key]),
+                           listed.map((name, index) => [name, String(index + 1)]));
+    for (const [name, , about, quitKey] of programs) {
+      assert.ok(about && quitKey.length === 1, name);
+    }
+  });
+
   test("F10 leaves every program at its title screen, lindor also inside answers", async () => {
-    const runs = [["lindor", "{f10}"], ["eutectic", "{f10}"], ["fexal", "{f10}"],
-                  ["solidify", "{f10}"], ["lindor", " b{enter}12{f10}"],
+    const runs = [...web.suitePrograms().map((program) => [program, "{f10}"]),
+                  ["lindor", " b{enter}12{f10}"],
                   ["lindor", " b{enter}1{enter}{f10}"], ["eutectic", " b{enter}1{enter}8{f10}"]];
     for (const [program, keys] of runs) {
       await page.goto(`${session.server.url}/site/index.html?program=${program}`);
