@@ -18,6 +18,7 @@
 
 #include "frame/services/screen_services.h"
 #include "replay/scripted_run.h"
+#include "suite/program_list.h"
 
 namespace {
 
@@ -72,13 +73,11 @@ struct RegistryLine {
   std::string menuLine;
 };
 
+// The suite's programs as the build read them from its list.
 std::vector<RegistryLine> RegistryPrograms() {
   std::vector<RegistryLine> programs;
-  const std::regex line(R"(^([a-z][a-z0-9_]*)\s+\S+\s+(.*\S)\s*$)");
-  for (const std::string& text : LinesOf(ReadWhole(kSource / "suite" / "programs.txt"))) {
-    std::smatch match;
-    if (text.empty() || text[0] == '#' || !std::regex_match(text, match, line)) continue;
-    programs.push_back({match[1], match[2]});
+  for (const suite::ProgramListing& listing : suite::kPrograms) {
+    programs.push_back({std::string(listing.name), std::string(listing.menuLine)});
   }
   return programs;
 }
