@@ -21,7 +21,7 @@ EM_JS(void, coursework_show_cursor, (int row, int column),
 // key is queued.
 EM_JS(int, coursework_take_key, (char* out), {
   var key = courseworkPage.takeKey();
-  if (key == = null) return -1;
+  if (key == null) return -1;
   for (var i = 0; i < key.length && i < 4; ++i) HEAPU8[out + i] = key.charCodeAt(i) & 255;
   return Math.min(key.length, 4);
 });
@@ -62,6 +62,9 @@ EM_JS(void, coursework_show_paused, (bool paused), { courseworkPage.showPaused(p
 EM_JS(void, coursework_report_stretch, (double units, double paced, double millis),
       { courseworkPage.reportStretch(units, paced, millis); });
 
+// The page asks what a click or a tap answers through `display`.
+EM_JS(void, coursework_attach_pointer, (void* display), { courseworkPage.attachPointer(display); });
+
 namespace web {
 namespace {
 
@@ -86,6 +89,16 @@ CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart, dou
     : RealTimeDisplay(speed), canStart_(std::move(canStart)) {
   StartClocks(MicrosOf(ProgramNow()));
   stretchStart_ = Now();
+  coursework_attach_pointer(this);
+}
+
+const char* CanvasDisplay::AnswerPointerForPage(frame::PicturePixel pixel) {
+  const frame::PointerAnswer answer = PointerAnswerAt(pixel);
+  pointerReply_ = answer.overPlot ? "1" : "0";
+  pointerReply_ += answer.keys;
+  pointerReply_ += '\n';
+  pointerReply_ += answer.readout;
+  return pointerReply_.c_str();
 }
 
 std::int64_t CanvasDisplay::NowMicros() { return MicrosOf(ProgramNow()); }
@@ -109,10 +122,21 @@ void CanvasDisplay::TypeAhead(frame::ScriptedKeys keys) {
 
 // Keys typed at the page meanwhile go first.
 void CanvasDisplay::HandOverTypedAhead() {
-  if (nextTypedAhead_ == typedAhead_.Size() || !Keys().Empty()) return;
-  const std::string_view key = typedAhead_.Text(nextTypedAhead_++);
-  coursework_record_key(key.data(), static_cast<int>(key.size()));
-  Keys().Push(std::string(key));
+  while (nextTypedAhead_ < typedAhead_.Size() && Keys().Empty()) {
+    // A click typed ahead ({point X,Y}) types what the program's wait answers there now
+    // (perhaps nothing, and the next key comes); the page keeps the keys it typed.
+    if (const std::optional<frame::PicturePixel> pixel = typedAhead_.Point(nextTypedAhead_)) {
+      ++nextTypedAhead_;
+      for (const char key : PointerAnswerAt(*pixel).keys) {
+        coursework_record_key(&key, 1);
+        Keys().Push(std::string(1, key));
+      }
+      continue;
+    }
+    const std::string_view key = typedAhead_.Text(nextTypedAhead_++);
+    coursework_record_key(key.data(), static_cast<int>(key.size()));
+    Keys().Push(std::string(key));
+  }
 }
 
 void CanvasDisplay::ShowScreenText() {
@@ -256,3 +280,9 @@ void CanvasDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) 
 }
 
 }  // namespace web
+
+// The page's question: what a click or a tap on the picture's pixel (x, y) answers.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* coursework_pointer_answer(web::CanvasDisplay* display,
+                                                                      int x, int y) {
+  return display->AnswerPointerForPage({x, y});
+}
