@@ -357,6 +357,7 @@
   let paused = false;
 
   function waitingStarted() {
+    followPointerAtWait();
     if (firstWait) {
       firstWait = false;
       performance.mark("coursework-first-wait");
@@ -556,11 +557,16 @@
   // A mouse shows the readout as it moves over the picture and types on the release of its main
   // button; a finger shows it while it is down and types on its release, where it is lifted
   // (lifted beside the diagram it types nothing there, and a cancelled touch types nothing).
+  // The mouse's last place over the picture, for the readout of the next wait.
+  let mouseAt = null;
   function attachPointer(canvas) {
     const follow = (event) => showPointerAnswer(
         pointerAnswer(picturePixelAt(event.clientX, event.clientY)));
     const clear = () => showPointerAnswer({ overPlot: false, keys: "", readout: "" });
-    canvas.addEventListener("pointermove", follow);
+    canvas.addEventListener("pointermove", (event) => {
+      if (event.pointerType === "mouse") mouseAt = { x: event.clientX, y: event.clientY };
+      follow(event);
+    });
     canvas.addEventListener("pointerdown", (event) => {
       if (event.pointerType !== "mouse") follow(event);
     });
@@ -568,13 +574,23 @@
       if (event.pointerType === "mouse" && event.button !== 0) return;
       const answer = pointerAnswer(picturePixelAt(event.clientX, event.clientY));
       for (const key of answer.keys) typeKey(key);
-      if (event.pointerType === "mouse") follow(event);
-      else clear();
+      // The program goes on from this wait; the next one says what the pointer answers.
+      if (answer.keys !== "" || event.pointerType !== "mouse") clear();
     });
     canvas.addEventListener("pointercancel", clear);
     canvas.addEventListener("pointerleave", (event) => {
-      if (event.pointerType === "mouse") clear();
+      if (event.pointerType !== "mouse") return;
+      mouseAt = null;
+      clear();
     });
+  }
+
+  // At each wait for a key the readout under a mouse that stands still is read again, once the
+  // module has given the browser its thread back.
+  function followPointerAtWait() {
+    if (mouseAt === null) return;
+    const at = mouseAt;
+    queueMicrotask(() => showPointerAnswer(pointerAnswer(picturePixelAt(at.x, at.y))));
   }
 
   // What the module calls.

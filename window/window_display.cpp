@@ -322,7 +322,10 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) {
         if (const auto pixel = PixelUnder(event.button.x, event.button.y)) {
-          TypePointerKeys(PointerAnswerAt(*pixel));
+          const frame::PointerAnswer answer = PointerAnswerAt(*pixel);
+          TypePointerKeys(answer);
+          // The program goes on from this wait; the next one says what the pointer answers.
+          if (!answer.keys.empty()) ShowPointerAnswer({});
         }
         // A finger lifted leaves no pointer over the picture.
         if (event.button.which == SDL_TOUCH_MOUSEID) pointer_.reset();
