@@ -14,8 +14,13 @@ std::int64_t RoundHalfUp(float value) {
   return static_cast<std::int64_t>(rounded);
 }
 
-std::int64_t LowestWhole(float value) { return static_cast<std::int64_t>(std::ceil(value)); }
-std::int64_t HighestWhole(float value) { return static_cast<std::int64_t>(std::floor(value)); }
+std::int64_t LowestWhole(float value) { return RoundHalfUp(std::ceil(value)); }
+std::int64_t HighestWhole(float value) { return RoundHalfUp(std::floor(value)); }
+
+// Within [lowest, highest]; a range without room (never a diagram's) gives its lowest.
+std::int64_t KeepWithin(std::int64_t value, std::int64_t lowest, std::int64_t highest) {
+  return std::max(lowest, std::min(value, highest));
+}
 
 const ChoiceTarget* ChoiceAt(const PointerTargets& targets, PicturePixel pixel) {
   for (const ChoiceTarget& choice : targets.choices) {
@@ -30,9 +35,9 @@ PointedValues ValuesAtPixel(const PlotTarget& plot, PicturePixel pixel) {
   const float t = plot.tMin + (plot.originY - static_cast<float>(pixel.y)) / plot.pxPerDegree;
   const float c = (static_cast<float>(pixel.x) - plot.originX) / plot.pxPerPercent;
   PointedValues values;
-  values.degrees = std::clamp(RoundHalfUp(t), LowestWhole(plot.tMin), HighestWhole(plot.tMax));
+  values.degrees = KeepWithin(RoundHalfUp(t), LowestWhole(plot.tMin), HighestWhole(plot.tMax));
   values.tenths =
-      std::clamp(RoundHalfUp(c * 10.0f), std::int64_t{0}, HighestWhole(plot.highestC * 10.0f));
+      KeepWithin(RoundHalfUp(c * 10.0f), std::int64_t{0}, HighestWhole(plot.highestC * 10.0f));
   return values;
 }
 
