@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/backend/key_notation.h"
+#include "frame/backend/picture_layout.h"
 #include "frame/services/pointer_targets.h"
 #include "replay/scripted_run.h"
 
@@ -350,3 +352,28 @@ TEST(PointerNotation, PointsArePixelsOfThePicture) {
 }
 
 }  // namespace
+
+namespace frame {
+namespace {
+
+TEST(PointerLayout, APointOfTheDrawableFindsThePixelItShows) {
+  for (const auto& [width, height] :
+       {std::pair{640, 440}, std::pair{1000, 700}, std::pair{1920, 1080}, std::pair{390, 300},
+        std::pair{161, 100}}) {
+    const PictureLayout layout = LayOutPicture(width, height);
+    for (const PicturePixel pixel : {PicturePixel{0, 0}, PicturePixel{639, 199},
+                                     PicturePixel{150, 50}, PicturePixel{320, 100}}) {
+      const double x = layout.x + (pixel.x + 0.5) * layout.width / kRasterWidth;
+      const double y = layout.y + (pixel.y + 0.5) * layout.height / kRasterHeight;
+      EXPECT_EQ(PicturePixelAt(layout, x, y), pixel) << width << "x" << height;
+    }
+    // Beside the picture (its letterbox) there is no pixel.
+    EXPECT_EQ(PicturePixelAt(layout, layout.x - 0.5, layout.y + 1.0), std::nullopt);
+    EXPECT_EQ(PicturePixelAt(layout, layout.x + 1.0, layout.y + layout.height + 0.5), std::nullopt);
+    EXPECT_EQ(PicturePixelAt(layout, layout.x + layout.width, layout.y + 1.0), std::nullopt);
+  }
+  EXPECT_EQ(PicturePixelAt(LayOutPicture(0, 0), 0.0, 0.0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace frame
