@@ -18,23 +18,23 @@ void HeadlessDisplay::Click(PicturePixel pixel) {
 
 // The keys of a click all arrive together, as a window hands over the keys of one click.
 void HeadlessDisplay::Step(const Raster& /*picture*/, const KeySink& arrive) {
-  while (!clicked_.empty()) {
-    std::string key = std::move(clicked_.front());
-    clicked_.pop_front();
-    arrive(std::move(key));
-  }
+  const auto handOverClicked = [&] {
+    while (!clicked_.empty()) {
+      std::string key = std::move(clicked_.front());
+      clicked_.pop_front();
+      arrive(std::move(key));
+    }
+  };
+  handOverClicked();
   while (next_ < script_.Size()) {
     const std::optional<std::int64_t> at = script_.At(next_);
     if (!at || *at > Time()) return;
-    if (const std::optional<PicturePixel> pixel = script_.Point(next_++)) {
+    const std::size_t index = next_++;
+    if (const std::optional<PicturePixel> pixel = script_.Point(index)) {
       Click(*pixel);
-      while (!clicked_.empty()) {
-        std::string key = std::move(clicked_.front());
-        clicked_.pop_front();
-        arrive(std::move(key));
-      }
+      handOverClicked();
     } else {
-      arrive(std::string(script_.Text(next_ - 1)));
+      arrive(std::string(script_.Text(index)));
     }
   }
 }
