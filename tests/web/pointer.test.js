@@ -94,6 +94,19 @@ describe("a click or a tap on the picture", () => {
     await page.context().close();
   });
 
+  test("points in a link's keys are clicked where the program waits", async () => {
+    const page = await newPage(kDesktop);
+    const keys = notation([...kToCopperNickel, ...kPoints]);
+    await page.goto(`${session.server.url}/site/index.html?program=lindor&keys=` +
+                    encodeURIComponent(keys));
+    await page.waitForFunction(() => window.coursework.waitingForKey() &&
+                               window.coursework.transcript().includes("Cu-"), null,
+                               { timeout: 20000 });
+    assert.strictEqual(web.pictureDifference(await pictureBits(page),
+                                             web.replayScreen("lindor", keys).bits), "");
+    await page.context().close();
+  });
+
   test("on the suite's menu a click on a program's line starts it", async () => {
     const page = await newPage(kDesktop);
     await page.goto(`${session.server.url}/site/index.html`);
