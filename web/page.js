@@ -554,11 +554,12 @@
     screen.style.cursor = answer.overPlot ? "crosshair" : "";
   }
 
+  // The mouse's last place over the picture, for the readout of the next wait.
+  let mouseAt = null;
+
   // A mouse shows the readout as it moves over the picture and types on the release of its main
   // button; a finger shows it while it is down and types on its release, where it is lifted
   // (lifted beside the diagram it types nothing there, and a cancelled touch types nothing).
-  // The mouse's last place over the picture, for the readout of the next wait.
-  let mouseAt = null;
   function attachPointer(canvas) {
     const follow = (event) => showPointerAnswer(
         pointerAnswer(picturePixelAt(event.clientX, event.clientY)));
