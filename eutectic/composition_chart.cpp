@@ -124,7 +124,8 @@ void FractionVsCompositionView(Eutectic& eutectic) {
   const AmountRows rows;
   frame::DrawAmountRowsFrame(screen, eutectic.view, eutectic.scale, eutectic.moves, rows);
 
-  const float t = frame::AskChartTemperature(screen, eutectic.view, eutectic.scale);
+  const float t = frame::AskChartTemperature(screen, eutectic.view, eutectic.scale,
+                                             eutectic.names.rightSymbol.text);
   SweepCompositions(eutectic, rows, t);
 }
 

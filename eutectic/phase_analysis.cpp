@@ -77,7 +77,10 @@ void PhaseAnalysisView(Eutectic& eutectic) {
                                         .lowestT = eutectic.scale.tMin,
                                         .highestT = eutectic.scale.tMax,
                                         .highestC = 100.0f,
-                                        .rightName = eutectic.names.rightName};
+                                        .rightName = eutectic.names.rightName,
+                                        .view = eutectic.view,
+                                        .scale = eutectic.scale,
+                                        .element = eutectic.names.rightSymbol.text};
   float tableY = kTableTop;
   for (;;) {
     const std::optional<frame::TypedPoint> point = frame::AskForPoint(eutectic.screen, questions);

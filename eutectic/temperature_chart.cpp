@@ -175,7 +175,8 @@ void FractionVsTemperatureView(Eutectic& eutectic) {
       screen, eutectic.view, columns,
       {.bottomScaleX = 375.0f, .topScaleX = 370.0f, .topScaleY = 7.0f, .titleX = 415.0f});
 
-  const float c = frame::AskChartComposition(screen, eutectic.view, eutectic.scale);
+  const float c = frame::AskChartComposition(screen, eutectic.view, eutectic.scale,
+                                             eutectic.names.rightSymbol.text);
   SweepTemperatures(eutectic, columns, c);
 }
 

@@ -149,7 +149,8 @@ void FractionChartByComposition(Lindor& lindor) {
   const AmountRows rows;
   frame::DrawAmountRowsFrame(lindor.screen, lindor.view, lindor.scale, lindor.moves, rows);
 
-  const float t = frame::AskChartTemperature(lindor.screen, lindor.view, lindor.scale);
+  const float t = frame::AskChartTemperature(lindor.screen, lindor.view, lindor.scale,
+                                             lindor.names.rightSymbol.text);
   TraceAmounts(lindor, rows, t);
 }
 

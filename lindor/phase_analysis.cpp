@@ -82,7 +82,10 @@ void PhaseAnalysis(Lindor& lindor) {
                                         .lowestT = lindor.scale.tMin,
                                         .highestT = lindor.scale.tMax,
                                         .highestC = highestC,
-                                        .rightName = lindor.names.rightName};
+                                        .rightName = lindor.names.rightName,
+                                        .view = lindor.view,
+                                        .scale = lindor.scale,
+                                        .element = lindor.names.rightSymbol.text};
   float resultRowY = kTableTop;
   for (;;) {
     const std::optional<frame::TypedPoint> point = frame::AskForPoint(lindor.screen, questions);

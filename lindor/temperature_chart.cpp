@@ -279,7 +279,8 @@ void FractionChartByTemperature(Lindor& lindor) {
       lindor.screen, lindor.view, columns,
       {.bottomScaleX = 380.0f, .topScaleX = 380.0f, .topScaleY = 12.0f, .titleX = 428.0f});
 
-  const float c = frame::AskChartComposition(lindor.screen, lindor.view, lindor.scale);
+  const float c = frame::AskChartComposition(lindor.screen, lindor.view, lindor.scale,
+                                             lindor.names.rightSymbol.text);
   Sweeper(lindor, columns, c).Run();
 }
 

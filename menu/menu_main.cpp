@@ -25,6 +25,7 @@ void MenuMain(frame::ScreenServices& screen) {
   Menu menu(screen);
   screen.HideKeyLegend();
   ShowProgramList(menu);
+  const frame::PointerTargetsScope pointer(screen, ProgramListTargets());
   for (;;) {
     const std::string key = screen.WaitKey();
     if (LeavesTheSuite(key)) break;

@@ -39,6 +39,30 @@ void ShowProgramList(Menu& menu) {
   PrintAt(screen, layout.promptRow, layout.promptColumn, MenuPrompt());
 }
 
+namespace {
+
+// The cells of a row from the key column to the end of its text.
+frame::PixelBox LineFromKey(int row, std::size_t lastColumn) {
+  constexpr std::int64_t kCell = frame::kCellSize;
+  return {(kMenuLayout.keyColumn - 1) * kCell, (row - 1) * kCell,
+          static_cast<std::int64_t>(lastColumn) * kCell - 1, row * kCell - 1};
+}
+
+}  // namespace
+
+frame::PointerTargets ProgramListTargets() {
+  const MenuLayout& layout = kMenuLayout;
+  frame::PointerTargets targets;
+  for (std::size_t i = 0; i < suite::kPrograms.size(); ++i) {
+    const std::size_t last = layout.teachesColumn - 1 + suite::kPrograms[i].menuLine.size();
+    targets.choices.push_back({LineFromKey(layout.firstProgramRow + static_cast<int>(i), last),
+                               std::string(1, ProgramKey(i))});
+  }
+  targets.choices.push_back(
+      {LineFromKey(layout.leaveRow, layout.nameColumn - 1 + kLeaveLine.size()), "q"});
+  return targets;
+}
+
 void SayCannotStart(Menu& menu, std::string_view program) {
   const MenuLayout& layout = kMenuLayout;
   if (!menu.notice.text.empty()) {

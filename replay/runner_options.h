@@ -21,7 +21,9 @@ struct RunnerOption {
 inline constexpr std::array<RunnerOption, 17> kRunnerOptions{{
     {"--keys", "TEXT", "the keys to type: each character is a key, except {enter}, {backspace}, "
                        "{esc}, {tab}, {f1} to {f12}, {up}, {down}, {left}, {right} and {lbrace}; "
-                       "{at N} makes the next key arrive at program time N (default: no keys)"},
+                       "{at N} makes the next key arrive at program time N; {point X,Y} types what a "
+                       "click on that pixel of the picture (0-639, 0-199) would type then "
+                       "(default: no keys)"},
     {"--keys-file", "FILE", "the same, read from a file; line ends in it are ignored; --keys and "
                             "--keys-file give at most 16 MiB of keys in all"},
     {"--pbm", "FILE", "the final screen as a 640 x 200 PBM (P4); 1 is a lit pixel"},

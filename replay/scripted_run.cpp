@@ -37,6 +37,8 @@ std::string SummaryLine(const RunResult& result) {
 ScriptedRun::ScriptedRun(frame::ScriptedKeys keys, frame::HeadlessOptions options)
     : display_(std::move(keys), std::move(options)) {
   screen_.RecordLettering(true);
+  display_.AnswerPointerWith(
+      [this](frame::PicturePixel pixel) { return screen_.AnswerPointer(pixel); });
 }
 
 ScriptedRun::ScriptedRun(std::string_view keys, frame::HeadlessOptions options)

@@ -100,6 +100,13 @@ EM_JS(void, coursework_report_stretch, (double units, double paced, double milli
 });
 // clang-format on
 
+// The page asks what a click or a tap answers through `display`.
+// clang-format off
+EM_JS(void, coursework_attach_pointer, (void* display), {
+  courseworkPage.attachPointer(display);
+});
+// clang-format on
+
 namespace web {
 namespace {
 
@@ -124,6 +131,16 @@ CanvasDisplay::CanvasDisplay(std::function<bool(std::string_view)> canStart, dou
     : RealTimeDisplay(speed), canStart_(std::move(canStart)) {
   StartClocks(MicrosOf(ProgramNow()));
   stretchStart_ = Now();
+  coursework_attach_pointer(this);
+}
+
+const char* CanvasDisplay::AnswerPointerForPage(frame::PicturePixel pixel) {
+  const frame::PointerAnswer answer = PointerAnswerAt(pixel);
+  pointerReply_ = answer.overPlot ? "1" : "0";
+  pointerReply_ += answer.keys;
+  pointerReply_ += '\n';
+  pointerReply_ += answer.readout;
+  return pointerReply_.c_str();
 }
 
 std::int64_t CanvasDisplay::NowMicros() { return MicrosOf(ProgramNow()); }
@@ -147,10 +164,21 @@ void CanvasDisplay::TypeAhead(frame::ScriptedKeys keys) {
 
 // Keys typed at the page meanwhile go first.
 void CanvasDisplay::HandOverTypedAhead() {
-  if (nextTypedAhead_ == typedAhead_.Size() || !Keys().Empty()) return;
-  const std::string_view key = typedAhead_.Text(nextTypedAhead_++);
-  coursework_record_key(key.data(), static_cast<int>(key.size()));
-  Keys().Push(std::string(key));
+  while (nextTypedAhead_ < typedAhead_.Size() && Keys().Empty()) {
+    // A click typed ahead ({point X,Y}) types what the program's wait answers there now
+    // (perhaps nothing, and the next key comes); the page keeps the keys it typed.
+    if (const std::optional<frame::PicturePixel> pixel = typedAhead_.Point(nextTypedAhead_)) {
+      ++nextTypedAhead_;
+      for (const char key : PointerAnswerAt(*pixel).keys) {
+        coursework_record_key(&key, 1);
+        Keys().Push(std::string(1, key));
+      }
+      continue;
+    }
+    const std::string_view key = typedAhead_.Text(nextTypedAhead_++);
+    coursework_record_key(key.data(), static_cast<int>(key.size()));
+    Keys().Push(std::string(key));
+  }
 }
 
 void CanvasDisplay::ShowScreenText() {
@@ -294,3 +322,9 @@ void CanvasDisplay::ShowAnswerCursor(std::optional<frame::CellPosition> cursor) 
 }
 
 }  // namespace web
+
+// The page's question: what a click or a tap on the picture's pixel (x, y) answers.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* coursework_pointer_answer(web::CanvasDisplay* display,
+                                                                      int x, int y) {
+  return display->AnswerPointerForPage({x, y});
+}

@@ -47,6 +47,11 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   // without playing the animation.
   void SkipPausesOfTypedAhead() { skipping_ = true; }
 
+  // What a click or a tap on `pixel` answers now, for the page: '1' over a diagram that
+  // answers ('0' elsewhere), the keys it types, a line end, and the readout (UTF-8). The text
+  // lasts until the next call.
+  const char* AnswerPointerForPage(frame::PicturePixel pixel);
+
  private:
   using Millis = double;
 
@@ -78,6 +83,8 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
 
   // When the page next gets the screen as text while the program works.
   Millis nextText_ = 0;
+
+  std::string pointerReply_;
 };
 
 }  // namespace web

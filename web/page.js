@@ -357,6 +357,7 @@
   let paused = false;
 
   function waitingStarted() {
+    followPointerAtWait();
     if (firstWait) {
       firstWait = false;
       performance.mark("coursework-first-wait");
@@ -510,8 +511,95 @@
     settingsRead.then(() => removeRunDependency("settings.json"));
   }];
 
+  // ---- The pointer: a click or a tap on the picture answers as the typed keys would ----------
+  // The module says what a click on a pixel of the picture types at the program's wait (the
+  // point of a diagram, a menu's choice, a space at a wait for any key) and what the readout
+  // shows there; the page types those keys as it types the keyboard's. Pointer events are
+  // read on the canvas itself: nothing lies over the picture.
+  let pointerDisplay = 0;
+
+  // The picture's pixel under a point of the page, or null beside the picture: the canvas's
+  // drawing buffer has a pixel per device pixel, and the picture stands in it as laid out.
+  function picturePixelAt(clientX, clientY) {
+    if (screen === null) return null;
+    const box = screen.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return null;
+    const layout = layOutPicture(screen.width, screen.height);
+    if (layout.width <= 0 || layout.height <= 0) return null;
+    const x = (clientX - box.left) * screen.width / box.width;
+    const y = (clientY - box.top) * screen.height / box.height;
+    const across = Math.floor((x - layout.x) * kRasterWidth / layout.width);
+    const down = Math.floor((y - layout.y) * kRasterHeight / layout.height);
+    if (across < 0 || across >= kRasterWidth || down < 0 || down >= kRasterHeight) return null;
+    return { x: across, y: down };
+  }
+
+  // What the program's wait answers at a pixel: { overPlot, keys, readout }.
+  function pointerAnswer(pixel) {
+    const none = { overPlot: false, keys: "", readout: "" };
+    if (pixel === null || pointerDisplay === 0) return none;
+    const reply = UTF8ToString(_coursework_pointer_answer(pointerDisplay, pixel.x, pixel.y));
+    const end = reply.indexOf("\n");
+    if (end < 1) return none;
+    return { overPlot: reply[0] === "1", keys: reply.slice(1, end), readout: reply.slice(end + 1) };
+  }
+
+  // The readout stands in its line outside the picture; over a diagram that answers the
+  // pointer is a crosshair.
+  function showPointerAnswer(answer) {
+    const readout = document.getElementById("pointer-readout");
+    if (readout !== null && readout.textContent !== answer.readout) {
+      readout.textContent = answer.readout;
+    }
+    screen.style.cursor = answer.overPlot ? "crosshair" : "";
+  }
+
+  // The mouse's last place over the picture, for the readout of the next wait.
+  let mouseAt = null;
+
+  // A mouse shows the readout as it moves over the picture and types on the release of its main
+  // button; a finger shows it while it is down and types on its release, where it is lifted
+  // (lifted beside the diagram it types nothing there, and a cancelled touch types nothing).
+  function attachPointer(canvas) {
+    const follow = (event) => showPointerAnswer(
+        pointerAnswer(picturePixelAt(event.clientX, event.clientY)));
+    const clear = () => showPointerAnswer({ overPlot: false, keys: "", readout: "" });
+    canvas.addEventListener("pointermove", (event) => {
+      if (event.pointerType === "mouse") mouseAt = { x: event.clientX, y: event.clientY };
+      follow(event);
+    });
+    canvas.addEventListener("pointerdown", (event) => {
+      if (event.pointerType !== "mouse") follow(event);
+    });
+    canvas.addEventListener("pointerup", (event) => {
+      if (event.pointerType === "mouse" && event.button !== 0) return;
+      const answer = pointerAnswer(picturePixelAt(event.clientX, event.clientY));
+      for (const key of answer.keys) typeKey(key);
+      // The program goes on from this wait; the next one says what the pointer answers.
+      if (answer.keys !== "" || event.pointerType !== "mouse") clear();
+    });
+    canvas.addEventListener("pointercancel", clear);
+    canvas.addEventListener("pointerleave", (event) => {
+      if (event.pointerType !== "mouse") return;
+      mouseAt = null;
+      clear();
+    });
+  }
+
+  // At each wait for a key the readout under a mouse that stands still is read again, once the
+  // module has given the browser its thread back.
+  function followPointerAtWait() {
+    if (mouseAt === null) return;
+    const at = mouseAt;
+    queueMicrotask(() => showPointerAnswer(pointerAnswer(picturePixelAt(at.x, at.y))));
+  }
+
   // What the module calls.
   window.courseworkPage = {
+    // The display a click's answer is asked of.
+    attachPointer(display) {
+      pointerDisplay = display;
+    },
     showPicture(rgba) {
       if (loading) {
         loading = false;
@@ -638,6 +726,7 @@
   };
 
   attachScreen(document.getElementById("screen"));
+  attachPointer(document.getElementById("screen"));
   const keypad = document.getElementById("keypad");
   const toggle = document.getElementById("keypad-button");
   if (keypad !== null && toggle !== null) attachKeypad(keypad, toggle);

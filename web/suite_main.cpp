@@ -123,11 +123,14 @@ extern "C" void coursework_run_program(web::CanvasDisplay& display, suite::Progr
     frame::ScreenServices services(display);
     services.UseCredits(credits.View());
     display.ReadScreenWith([&services] { return frame::Transcript(services); });
+    display.AnswerPointerWith(
+        [&services](frame::PicturePixel pixel) { return services.AnswerPointer(pixel); });
     main(services);
   } catch (const frame::ProgramSwitch& programSwitch) {
     next = programSwitch.program;
   }
   display.ReadScreenWith({});
+  display.AnswerPointerWith({});
 }
 
 namespace web {

@@ -108,6 +108,8 @@ int LaunchProgram(int argc, char** argv, std::string_view programName,
       frame::ScreenServices services(*display);
       services.UseCredits(credits.View());
       display->ReadScreenWith([&services] { return frame::Transcript(services); });
+      display->AnswerPointerWith(
+          [&services](frame::PicturePixel pixel) { return services.AnswerPointer(pixel); });
       body(services);
       return 0;
     } catch (const frame::ProgramSwitch& programSwitch) {

@@ -165,17 +165,21 @@ WindowDisplay::WindowDisplay(std::string_view program, const StartOptions& start
     ThrowNoDisplay("cannot draw in the window");
   }
   SDL_StartTextInput();
-  // The programs take no pointer input; a mouse moved over a waiting program should not wake it.
-  for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
-                            SDL_FINGERMOTION, SDL_FINGERDOWN, SDL_FINGERUP}) {
+  // The pointer answers through the mouse's motion and its left button's release (SDL turns a
+  // touch into them as well); the rest would only wake a waiting program for nothing.
+  for (const Uint32 type :
+       {SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERDOWN, SDL_FINGERUP}) {
     SDL_EventState(type, SDL_IGNORE);
   }
+  title_ = WindowTitleFor(program);
+  crosshair_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
 
   StartClocks(NowMicros());
 }
 
 WindowDisplay::~WindowDisplay() {
   SDL_StopTextInput();
+  if (crosshair_ != nullptr) SDL_FreeCursor(crosshair_);
   DestroyTextures();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -291,6 +295,10 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: MarkViewChanged(); break;
+        case SDL_WINDOWEVENT_LEAVE:
+          pointer_.reset();
+          ShowPointerAnswer({});
+          break;
         default: break;
       }
       break;
@@ -307,7 +315,53 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+    case SDL_MOUSEMOTION:
+      pointer_ = PixelUnder(event.motion.x, event.motion.y);
+      ShowPointerAnswer(pointer_ ? PointerAnswerAt(*pointer_) : frame::PointerAnswer{});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        if (const auto pixel = PixelUnder(event.button.x, event.button.y)) {
+          const frame::PointerAnswer answer = PointerAnswerAt(*pixel);
+          TypePointerKeys(answer);
+          // The program goes on from this wait; the next one says what the pointer answers.
+          if (!answer.keys.empty()) ShowPointerAnswer({});
+        }
+        // A finger lifted leaves no pointer over the picture.
+        if (event.button.which == SDL_TOUCH_MOUSEID) pointer_.reset();
+      }
+      break;
     default: break;
+  }
+}
+
+// The mouse's place is in the window's points, the picture's layout in the drawable's pixels
+// (more of them on a high-density screen).
+std::optional<frame::PicturePixel> WindowDisplay::PixelUnder(int x, int y) {
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width <= 0 || height <= 0) return std::nullopt;
+  const frame::PictureLayout layout = frame::LayOutPicture(drawableWidth, drawableHeight);
+  const double scaleX = static_cast<double>(drawableWidth) / width;
+  const double scaleY = static_cast<double>(drawableHeight) / height;
+  return frame::PicturePixelAt(layout, (x + 0.5) * scaleX, (y + 0.5) * scaleY);
+}
+
+// The readout goes into the title bar, ahead of the window's name, and the pointer is a
+// crosshair over a diagram that answers; nothing is drawn over the picture.
+void WindowDisplay::ShowPointerAnswer(const frame::PointerAnswer& answer) {
+  if (answer.readout != readout_) {
+    readout_ = answer.readout;
+    const std::string title = readout_.empty() ? title_ : readout_ + " - " + title_;
+    SDL_SetWindowTitle(window_, title.c_str());
+  }
+  if (answer.overPlot != crosshairShown_ && crosshair_ != nullptr) {
+    crosshairShown_ = answer.overPlot;
+    SDL_SetCursor(crosshairShown_ ? crosshair_ : SDL_GetDefaultCursor());
   }
 }
 
@@ -385,6 +439,8 @@ std::optional<std::string> WindowDisplay::NextKey(const frame::Raster& picture, 
   frame::TypedKeys& keys = Keys();
   if (wait) {
     Present(picture);
+    // The wait may answer otherwise than the one before under a pointer that stands still.
+    ShowPointerAnswer(pointer_ ? PointerAnswerAt(*pointer_) : frame::PointerAnswer{});
     const bool blocked = keys.Empty();
     while (keys.Empty()) {
       SDL_Event event;

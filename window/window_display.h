@@ -20,6 +20,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_Cursor;
 
 namespace window {
 
@@ -89,6 +90,8 @@ class WindowDisplay final : public frame::RealTimeDisplay {
   void PumpEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
+  std::optional<frame::PicturePixel> PixelUnder(int x, int y);
+  void ShowPointerAnswer(const frame::PointerAnswer& answer);
   void ToggleFullScreen();
   void SetIcon();
   WindowState WindowedState() const;
@@ -101,6 +104,11 @@ class WindowDisplay final : public frame::RealTimeDisplay {
   int zoomedY_ = 0;
   std::optional<frame::CellPosition> cursor_;
   WindowState windowed_;  // the window out of full screen, as it was when it went full screen
+  std::string title_;
+  std::string readout_;                         // the pointer's readout in the title bar
+  std::optional<frame::PicturePixel> pointer_;  // the picture's pixel under the mouse
+  SDL_Cursor* crosshair_ = nullptr;
+  bool crosshairShown_ = false;
 };
 
 }  // namespace window

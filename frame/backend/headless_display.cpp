@@ -10,19 +10,51 @@ HeadlessDisplay::HeadlessDisplay(ScriptedKeys script, HeadlessOptions options)
   options_.frameEvery = std::max<std::int64_t>(options_.frameEvery, 1);
 }
 
+void HeadlessDisplay::Click(PicturePixel pixel) {
+  if (!pointer_) return;
+  // Every key a click types is one character (see frame/services/pointer_targets.h).
+  for (char key : pointer_(pixel).keys) clicked_.emplace_back(1, key);
+}
+
+// The keys of a click all arrive together, as a window hands over the keys of one click.
 void HeadlessDisplay::Step(const Raster& /*picture*/, const KeySink& arrive) {
+  const auto handOverClicked = [&] {
+    while (!clicked_.empty()) {
+      std::string key = std::move(clicked_.front());
+      clicked_.pop_front();
+      arrive(std::move(key));
+    }
+  };
+  handOverClicked();
   while (next_ < script_.Size()) {
     const std::optional<std::int64_t> at = script_.At(next_);
     if (!at || *at > Time()) return;
-    arrive(std::string(script_.Text(next_++)));
+    const std::size_t index = next_++;
+    if (const std::optional<PicturePixel> pixel = script_.Point(index)) {
+      Click(*pixel);
+      handOverClicked();
+    } else {
+      arrive(std::string(script_.Text(index)));
+    }
   }
 }
 
 // The program looks for a key and has none: it gets the next one of the script. A key timed
-// for later comes now, for a waiting program's clock cannot move on by itself.
+// for later comes now, for a waiting program's clock cannot move on by itself. A click that
+// types nothing (on no target) passes, and the next key comes.
 std::optional<std::string> HeadlessDisplay::NextKey(const Raster& /*picture*/, bool /*wait*/) {
-  if (next_ == script_.Size()) throw RunEnded{RunEnded::Reason::waiting};
-  return std::string(script_.Text(next_++));
+  for (;;) {
+    if (!clicked_.empty()) {
+      std::string key = std::move(clicked_.front());
+      clicked_.pop_front();
+      return key;
+    }
+    if (next_ == script_.Size()) throw RunEnded{RunEnded::Reason::waiting};
+    const std::optional<PicturePixel> pixel = script_.Point(next_);
+    if (!pixel) return std::string(script_.Text(next_++));
+    ++next_;
+    Click(*pixel);
+  }
 }
 
 bool HeadlessDisplay::CanStartProgram(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "frame/backend/scripted_keys.h"
 #include "frame/services/display.h"
+#include "frame/services/pointer_targets.h"
 
 namespace frame {
 
@@ -39,6 +41,10 @@ class HeadlessDisplay final : public Display {
   // Every program of the suite is at hand in a scripted run, except those left out.
   bool CanStartProgram(std::string_view name) override;
 
+  // What a click of the script types: the running program's screen answers it (see
+  // ScreenServices::AnswerPointer). Without it a click types nothing.
+  void AnswerPointerWith(PointerReader reader) { pointer_ = std::move(reader); }
+
   // From now on the run behaves as if `program` were not installed.
   void LeaveOut(std::string program) { missing_.push_back(std::move(program)); }
 
@@ -55,6 +61,8 @@ class HeadlessDisplay final : public Display {
 
  private:
   void TimePassed(const Raster& picture);
+  // Puts the keys a click of the script types after those of clicks before it.
+  void Click(PicturePixel pixel);
 
   ScriptedKeys script_;
   std::size_t next_ = 0;
@@ -64,6 +72,8 @@ class HeadlessDisplay final : public Display {
   std::int64_t framesWritten_ = 0;
   std::vector<std::string> missing_;
   PauseWatcher pauseWatcher_;
+  PointerReader pointer_;
+  std::deque<std::string> clicked_;  // keys a click typed that the program has not had yet
 };
 
 }  // namespace frame

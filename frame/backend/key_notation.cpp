@@ -19,6 +19,24 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// "X,Y": a pixel of the picture.
+std::optional<PicturePixel> ReadPixel(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto whole = [](std::string_view number, int below) -> std::optional<int> {
+    int value = 0;
+    const auto [end, failure] =
+        std::from_chars(number.data(), number.data() + number.size(), value);
+    if (failure != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    if (value < 0 || value >= below) return std::nullopt;
+    return value;
+  };
+  const std::optional<int> x = whole(text.substr(0, comma), kRasterWidth);
+  const std::optional<int> y = whole(text.substr(comma + 1), kRasterHeight);
+  if (!x || !y) return std::nullopt;
+  return PicturePixel{*x, *y};
+}
+
 }  // namespace
 
 std::optional<std::string_view> KeyTextNamed(std::string_view name) {
@@ -58,6 +76,16 @@ KeyScript ParseKeyScript(std::string_view text) {
         return script;
       }
       at = time;
+      continue;
+    }
+    if (name.starts_with("point ")) {
+      const std::optional<PicturePixel> pixel = ReadPixel(std::string_view(name).substr(6));
+      if (!pixel) {
+        script.error = "bad point in {" + EchoedText(typed, kLongestQuote) +
+                       "}: X from 0 to 639, Y from 0 to 199";
+        return script;
+      }
+      script.keys.AddPoint(*pixel, std::exchange(at, std::nullopt));
       continue;
     }
     const std::optional<std::string_view> key = KeyTextNamed(name);

@@ -55,8 +55,10 @@ struct KeyScript {
 };
 
 // Reads the key notation: each character is one key, except the names of the table in braces
-// ({enter}, {f1}, ... in any case) and {at N}, which makes the next key arrive at program
-// time N. The reason quotes the script's text escaped and cut short, so that it is one line.
+// ({enter}, {f1}, ... in any case), {at N}, which makes the next key arrive at program
+// time N, and {point X,Y}, a click on the picture's pixel X (0-639), Y (0-199), which types
+// what the program's wait answers there when the click comes. The reason quotes the script's text
+// escaped and cut short, so that it is one line.
 KeyScript ParseKeyScript(std::string_view text);
 
 }  // namespace frame

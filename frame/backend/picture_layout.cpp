@@ -37,6 +37,16 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight) {
   return layout;
 }
 
+std::optional<PicturePixel> PicturePixelAt(const PictureLayout& layout, double x, double y) {
+  if (layout.width <= 0 || layout.height <= 0) return std::nullopt;
+  const double across = std::floor((x - layout.x) * kRasterWidth / layout.width);
+  const double down = std::floor((y - layout.y) * kRasterHeight / layout.height);
+  if (!(across >= 0.0 && across < kRasterWidth && down >= 0.0 && down < kRasterHeight)) {
+    return std::nullopt;
+  }
+  return PicturePixel{static_cast<int>(across), static_cast<int>(down)};
+}
+
 WindowSize NaturalWindowSize(int usableWidth, int usableHeight) {
   // The usable area leaves out the desktop's panels, not the window's title bar and borders.
   constexpr int kFrameWidth = 16;

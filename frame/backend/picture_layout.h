@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "frame/services/display.h"
+#include "frame/services/pointer_targets.h"
 
 namespace frame {
 
@@ -32,6 +33,10 @@ struct PictureLayout {
 };
 
 PictureLayout LayOutPicture(int drawableWidth, int drawableHeight);
+
+// The pixel of the picture under the point (x, y) of the drawable, in its pixels (fractions
+// within one); none where the point lies beside the picture.
+std::optional<PicturePixel> PicturePixelAt(const PictureLayout& layout, double x, double y);
 
 struct WindowSize {
   int width = 0;

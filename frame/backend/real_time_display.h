@@ -10,6 +10,7 @@
 #include "frame/backend/typed_keys.h"
 #include "frame/screen/raster.h"
 #include "frame/services/display.h"
+#include "frame/services/pointer_targets.h"
 
 namespace frame {
 
@@ -52,6 +53,9 @@ class RealTimeDisplay : public Display {
   // it on the clipboard at Ctrl+C, the page reads it out and shows it beside the picture.
   using ScreenText = std::function<std::string()>;
   void ReadScreenWith(ScreenText read) { readScreen_ = std::move(read); }
+  // What a click or a tap on a pixel of the picture answers in the running program
+  // (ScreenServices::AnswerPointer); unset while none runs.
+  void AnswerPointerWith(PointerReader reader) { pointer_ = std::move(reader); }
   void Delay(std::int64_t units, const Raster& picture) override;
   void PacedPause(const Raster& picture) override;
 
@@ -97,6 +101,15 @@ class RealTimeDisplay : public Display {
   bool ReadsScreen() const { return static_cast<bool>(readScreen_); }
   std::string ScreenTextNow() const { return readScreen_ ? readScreen_() : std::string(); }
 
+  // What the pointer answers on `pixel` now: nothing while no program runs.
+  PointerAnswer PointerAnswerAt(PicturePixel pixel) const {
+    return pointer_ ? pointer_(pixel) : PointerAnswer{};
+  }
+  // A click's keys, typed as the keyboard types keys.
+  void TypePointerKeys(const PointerAnswer& answer) {
+    for (char key : answer.keys) keys_.Push(std::string(1, key));
+  }
+
   TypedKeys& Keys() { return keys_; }
   PacingClock& Pacing() { return pacing_; }
 
@@ -117,6 +130,7 @@ class RealTimeDisplay : public Display {
   TypedKeys keys_;
   PacingClock pacing_;
   ScreenText readScreen_;
+  PointerReader pointer_;
 };
 
 }  // namespace frame

@@ -7,7 +7,13 @@ namespace frame {
 
 ScriptedKeys::ScriptedKeys(const std::vector<ScriptedKey>& keys) {
   Reserve(keys.size());
-  for (const ScriptedKey& key : keys) Add(key.key, key.at);
+  for (const ScriptedKey& key : keys) {
+    if (key.point) {
+      AddPoint(*key.point, key.at);
+    } else {
+      Add(key.key, key.at);
+    }
+  }
 }
 
 void ScriptedKeys::Add(std::string_view text, std::optional<std::int64_t> at) {
@@ -20,6 +26,21 @@ void ScriptedKeys::Add(std::string_view text, std::optional<std::int64_t> at) {
   key.size = static_cast<std::uint8_t>(text.size());
   if (at) timings_.push_back({keys_.size(), *at});
   keys_.push_back(key);
+}
+
+void ScriptedKeys::AddPoint(PicturePixel pixel, std::optional<std::int64_t> at) {
+  points_.push_back({keys_.size(), pixel});
+  if (at) timings_.push_back({keys_.size(), *at});
+  keys_.push_back(Key{});
+}
+
+std::optional<PicturePixel> ScriptedKeys::Point(std::size_t index) const {
+  if (points_.empty()) return std::nullopt;
+  const auto pointing = std::lower_bound(
+      points_.begin(), points_.end(), index,
+      [](const Pointing& point, std::size_t wanted) { return point.index < wanted; });
+  if (pointing == points_.end() || pointing->index != index) return std::nullopt;
+  return pointing->pixel;
 }
 
 std::string_view ScriptedKeys::Text(std::size_t index) const {

@@ -9,13 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/services/pointer_targets.h"
+
 namespace frame {
 
 // One key of a script; `at` makes it arrive at the first step at or after that program time,
-// whether the program looks for a key or not.
+// whether the program looks for a key or not. A `point` is a click on that pixel of the
+// picture instead of a key: it types what the program's wait answers there at that moment
+// (its `key` is empty).
 struct ScriptedKey {
   std::string key;
   std::optional<std::int64_t> at;
+  std::optional<PicturePixel> point = std::nullopt;
   friend bool operator==(const ScriptedKey&, const ScriptedKey&) = default;
 };
 
@@ -35,12 +40,18 @@ class ScriptedKeys {
   // Adds a key after the others; a key text longer than kLongestKey is an
   // std::invalid_argument.
   void Add(std::string_view text, std::optional<std::int64_t> at = std::nullopt);
+  // Adds a click on `pixel` after the others.
+  void AddPoint(PicturePixel pixel, std::optional<std::int64_t> at = std::nullopt);
 
   std::size_t Size() const { return keys_.size(); }
   bool Empty() const { return keys_.empty(); }
   std::string_view Text(std::size_t index) const;
   std::optional<std::int64_t> At(std::size_t index) const;
-  ScriptedKey operator[](std::size_t index) const { return {std::string(Text(index)), At(index)}; }
+  // The pixel of a click, none for a key.
+  std::optional<PicturePixel> Point(std::size_t index) const;
+  ScriptedKey operator[](std::size_t index) const {
+    return {std::string(Text(index)), At(index), Point(index)};
+  }
 
   // The keys one by one, each as a ScriptedKey.
   class const_iterator {
@@ -93,8 +104,15 @@ class ScriptedKeys {
     friend bool operator==(const Timing&, const Timing&) = default;
   };
 
+  struct Pointing {
+    std::size_t index;
+    PicturePixel pixel;
+    friend bool operator==(const Pointing&, const Pointing&) = default;
+  };
+
   std::vector<Key> keys_;
-  std::vector<Timing> timings_;  // of the timed keys only, in the keys' order
+  std::vector<Timing> timings_;   // of the timed keys only, in the keys' order
+  std::vector<Pointing> points_;  // of the clicks only, in the keys' order
 };
 
 }  // namespace frame

@@ -1,5 +1,6 @@
 #include "frame/program/diagram_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -220,6 +221,11 @@ std::optional<TypedPoint> AskForPoint(ScreenServices& screen, const PointQuestio
 
   TypedPoint point;
   for (;;) {
+    const PointerTargetsScope pointer(
+        screen, DiagramPlotTargets(questions.view, questions.scale, questions.highestC,
+                                   askingTemperature ? PlotAnswer::temperatureThenComposition
+                                                     : PlotAnswer::composition,
+                                   questions.element));
     const std::string answer = ReadTypedAnswer(screen, kAnswerRow);
     if (answer == "E" || answer == "e") return std::nullopt;
     const AnalysisNumber number = CheckAnalysisNumber(answer, askingTemperature);
@@ -260,6 +266,38 @@ void ClearPointQuestions(ScreenServices& screen, const PointQuestions& questions
   for (float y = kFirstPromptY; y < 261.0f + PixelStep(32.0f); y += PixelStep(16.0f)) {
     WipePromptLine(screen, questions, y, 40);
   }
+}
+
+// ---- What a pointer answers on a diagram ---------------------------------------------------
+
+namespace {
+
+std::int64_t PixelOf(float v) { return static_cast<std::int64_t>(std::floor(v + 0.5f)); }
+
+}  // namespace
+
+PointerTargets DiagramPlotTargets(const ViewGeometry& view, const DiagramScale& scale,
+                                  float highestC, PlotAnswer answer, std::string_view element) {
+  PlotTarget plot;
+  plot.originX = scale.originX;
+  plot.originY = scale.originY;
+  plot.pxPerPercent = scale.pxPerPercent;
+  plot.pxPerDegree = scale.pxPerDegree;
+  plot.tMin = scale.tMin;
+  plot.tMax = scale.tMax;
+  // The composition axis may end before the highest composition a question takes (Fe-C's
+  // chart reads to 100 %, its axis ends at 10 %).
+  const float axisEnd = (view.plotRight - scale.originX) / scale.pxPerPercent;
+  plot.highestC = std::min(highestC, axisEnd);
+  plot.answer = answer;
+  plot.element = std::string(element);
+  plot.area = {PixelOf(std::max(view.plotLeft, scale.originX)),
+               PixelOf(std::max(view.plotTop, TemperatureToY(scale, scale.tMax))),
+               PixelOf(std::min(view.plotRight, CompositionToX(scale, plot.highestC))),
+               PixelOf(std::min(view.plotBottom, TemperatureToY(scale, scale.tMin)))};
+  PointerTargets targets;
+  targets.plot = std::move(plot);
+  return targets;
 }
 
 // ---- The results table ----------------------------------------------------------------------
@@ -375,8 +413,9 @@ constexpr ChartQuestion kCompositionQuestion{.questionX = 80.0f,
 // not) has a value from `lowest` to `highest`; returns that value, not rounded. The typed text
 // stays on the screen.
 float AskChartValue(ScreenServices& screen, const ChartQuestion& question, float lowest,
-                    float highest) {
+                    float highest, PointerTargets pointerTargets) {
   LetterText(screen, question.questionX, question.y, question.question);
+  const PointerTargetsScope pointer(screen, std::move(pointerTargets));
   for (;;) {
     screen.MoveCursor(question.answerRow, question.answerColumn);
     const std::string answer = screen.ReadAnswer("", false, false);
@@ -412,16 +451,20 @@ void MarkComposition(ScreenServices& screen, const ViewGeometry& view, const Dia
 }  // namespace
 
 float AskChartTemperature(ScreenServices& screen, const ViewGeometry& view,
-                          const DiagramScale& scale) {
-  const float t = AskChartValue(screen, kTemperatureQuestion, scale.tMin, scale.tMax);
+                          const DiagramScale& scale, std::string_view element) {
+  const float t =
+      AskChartValue(screen, kTemperatureQuestion, scale.tMin, scale.tMax,
+                    DiagramPlotTargets(view, scale, 100.0f, PlotAnswer::temperature, element));
   MarkTemperature(screen, view, scale, t);
   return t;
 }
 
 float AskChartComposition(ScreenServices& screen, const ViewGeometry& view,
-                          const DiagramScale& scale) {
+                          const DiagramScale& scale, std::string_view element) {
   // Every diagram allows up to 100 %, Fe-C too, though its axis ends at 5 %.
-  const float c = AskChartValue(screen, kCompositionQuestion, 0.0f, 100.0f);
+  const float c =
+      AskChartValue(screen, kCompositionQuestion, 0.0f, 100.0f,
+                    DiagramPlotTargets(view, scale, 100.0f, PlotAnswer::composition, element));
   MarkComposition(screen, view, scale, c);
   return c;
 }

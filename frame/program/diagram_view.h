@@ -103,6 +103,10 @@ struct PointQuestions {
   float highestT;
   float highestC;
   const Label& rightName;
+  // The diagram the point is asked on, where a click may point at it.
+  const ViewGeometry& view;
+  const DiagramScale& scale;
+  std::string_view element;  // the symbol of the right-hand element, for the pointer's readout
 };
 
 // A point the student typed: the temperature as lettered and the two values to analyse.
@@ -119,6 +123,13 @@ std::optional<TypedPoint> AskForPoint(ScreenServices& screen, const PointQuestio
 
 // Wipes the prompt lines of the last question, ready for the next one.
 void ClearPointQuestions(ScreenServices& screen, const PointQuestions& questions);
+
+// ---- What a pointer answers on a diagram ---------------------------------------------------
+
+// The plot of a drawn diagram as a click answers it: the part of the plot rectangle within the
+// temperatures of `scale` and the compositions from 0 to `highestC` %, and its scale.
+PointerTargets DiagramPlotTargets(const ViewGeometry& view, const DiagramScale& scale,
+                                  float highestC, PlotAnswer answer, std::string_view element);
 
 // ---- The results table ----------------------------------------------------------------------
 
@@ -153,9 +164,10 @@ void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
 
 // Asks for the temperature of the amount-against-composition chart, above the diagram, until
 // one lies in the diagram's range; marks it across the diagram with ten-pixel dashes and
-// returns it, not rounded.
+// returns it, not rounded. A click on the diagram answers its temperature; `element` names the
+// composition in the pointer's readout.
 float AskChartTemperature(ScreenServices& screen, const ViewGeometry& view,
-                          const DiagramScale& scale);
+                          const DiagramScale& scale, std::string_view element);
 
 // The chart beside the diagram (amount against temperature), in pixels: five columns of 20 %.
 struct AmountColumns {
@@ -178,8 +190,8 @@ void DrawAmountColumnsFrame(ScreenServices& screen, const ViewGeometry& view,
 
 // Asks for the alloy of the amount-against-temperature chart, under the diagram, until its
 // composition lies from 0 to 100 %; marks it on the diagram with short dashes down its
-// composition and returns it, not rounded.
+// composition and returns it, not rounded. A click on the diagram answers its composition.
 float AskChartComposition(ScreenServices& screen, const ViewGeometry& view,
-                          const DiagramScale& scale);
+                          const DiagramScale& scale, std::string_view element);
 
 }  // namespace frame

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/screen/drawing_space.h"
 
@@ -39,6 +41,95 @@ std::string FrameSide(std::string_view interior) {
   row.append(interior);
   row += '*';
   return row;
+}
+
+// ---- What a pointer answers at the menus and the waits for any key -------------------------
+
+// A click at a wait for any key types a space: none of these waits gives a space a meaning of
+// its own (at the end of a view it goes again, as any key but q does).
+PointerTargets AnyKeyTargets() {
+  PointerTargets targets;
+  targets.anyKey = " ";
+  return targets;
+}
+
+// The pixels of the cells from `first` to `last` of a row of the text grid.
+PixelBox CellsBox(int row, int first, int last) {
+  return {static_cast<std::int64_t>(first - 1) * kCellSize,
+          static_cast<std::int64_t>(row - 1) * kCellSize,
+          static_cast<std::int64_t>(last) * kCellSize - 1,
+          static_cast<std::int64_t>(row) * kCellSize - 1};
+}
+
+// A menu's choice as the screen shows it: the text that begins its line ("1." or "(a)") and
+// the keys that choose it.
+struct ChoiceMark {
+  std::string mark;
+  std::string keys;
+};
+
+// The choices of a menu on the text grid, each from its mark to the end of its text: the rest
+// of the line, or the last character before the next choice's mark on a row that holds two.
+// A number menu's marks begin their line (`atLineStart`); a letter menu's stand anywhere.
+std::vector<ChoiceTarget> ChoicesOnScreen(const TextGrid& text,
+                                          const std::vector<ChoiceMark>& marks, bool atLineStart) {
+  std::vector<ChoiceTarget> choices;
+  for (int row = 1; row <= kTextRows; ++row) {
+    const std::string line = text.Line(row);
+    struct Found {
+      std::size_t column;
+      const ChoiceMark* mark;
+    };
+    std::vector<Found> found;
+    const std::size_t firstText = line.find_first_not_of(' ');
+    for (const ChoiceMark& mark : marks) {
+      for (std::size_t at = line.find(mark.mark); at != std::string::npos;
+           at = line.find(mark.mark, at + 1)) {
+        if (!atLineStart || at == firstText) found.push_back({at, &mark});
+      }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.column < b.column; });
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      const std::size_t end = i + 1 < found.size() ? found[i + 1].column : line.size();
+      const std::size_t last = line.find_last_not_of(' ', end - 1);
+      choices.push_back(
+          {CellsBox(row, static_cast<int>(found[i].column) + 1, static_cast<int>(last) + 1),
+           found[i].mark->keys});
+    }
+  }
+  return choices;
+}
+
+// A number menu's lines begin with their number and a point; a click types the number and
+// Enter, as the menu reads a line.
+// A mark and the keys of a choice: `letter` between `before` and `after`, and `letter` with
+// Enter, as the menus read a line.
+ChoiceMark MarkOf(std::string_view before, std::string_view letter, std::string_view after) {
+  ChoiceMark choice;
+  choice.mark.append(before).append(letter).append(after);
+  choice.keys.append(letter).append("\r");
+  return choice;
+}
+
+// A number menu's lines begin with their number and a point.
+PointerTargets NumberMenuTargets(const TextGrid& text, const NumberMenuRule& rule) {
+  std::vector<ChoiceMark> marks;
+  for (std::string_view answer : rule.validAnswers) marks.push_back(MarkOf("", answer, "."));
+  PointerTargets targets;
+  targets.choices = ChoicesOnScreen(text, marks, true);
+  return targets;
+}
+
+// A letter menu's choices stand as "(a)  Cu-Ni", two to a row in some menus, and its quit
+// letter as "(q)  QUIT".
+PointerTargets LetterMenuTargets(const TextGrid& text, const LetterMenu& menu) {
+  std::vector<ChoiceMark> marks;
+  for (std::string_view letter : menu.validLetters) marks.push_back(MarkOf("(", letter, ")"));
+  marks.push_back(MarkOf("(", menu.quitLetter, ")"));
+  PointerTargets targets;
+  targets.choices = ChoicesOnScreen(text, marks, false);
+  return targets;
 }
 
 }  // namespace
@@ -100,7 +191,10 @@ void TitleScreen(ScreenServices& screen, const ProgramProfile& program, const Cr
   if (!program.pausesOnF1) FreshGraphicsScreen(screen);
 }
 
-void WaitAnyKey(ScreenServices& screen) { screen.WaitKey(); }
+void WaitAnyKey(ScreenServices& screen) {
+  const PointerTargetsScope pointer(screen, AnyKeyTargets());
+  screen.WaitKey();
+}
 
 void ExitToMenu(ScreenServices& screen) {
   screen.ClearScreen();
@@ -128,6 +222,8 @@ std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& progr
                              const LetterMenu& menu) {
   for (;;) {
     screen.MoveCursor(menu.promptRow, 1, false);
+    std::optional<PointerTargetsScope> pointer;
+    pointer.emplace(screen, LetterMenuTargets(screen.Text(), menu));
     std::string answer = screen.ReadAnswer(
         "Which diagram would you like to work with (enter the letter)", true, false);
     for (;;) {
@@ -145,6 +241,8 @@ std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& progr
       screen.MoveCursor(menu.repromptRow, 1, false);
       screen.PrintText(kRepromptBlanks, true);
       screen.MoveCursor(menu.repromptRow, 1, false);
+      pointer.reset();
+      pointer.emplace(screen, LetterMenuTargets(screen.Text(), menu));
       answer = screen.ReadAnswer("Please enter a correct choice", true, true);
     }
   }
@@ -152,6 +250,8 @@ std::string ReadLetterChoice(ScreenServices& screen, const ProgramProfile& progr
 
 std::string ReadNumberChoice(ScreenServices& screen, const ProgramProfile& program) {
   const NumberMenuRule& rule = program.numberMenu;
+  std::optional<PointerTargetsScope> pointer;
+  pointer.emplace(screen, NumberMenuTargets(screen.Text(), rule));
   std::string answer = screen.ReadAnswer("Enter the number of your choice:", false, false);
   while (!Contains(rule.validAnswers, answer)) {
     if (rule.repromptRow > 0) screen.MoveCursor(rule.repromptRow, 1, false);
@@ -159,6 +259,9 @@ std::string ReadNumberChoice(ScreenServices& screen, const ProgramProfile& progr
       screen.PrintText(kRepromptBlanks, false);
       screen.MoveCursor(rule.repromptRow, 1, false);
     }
+    // Asked again lower down, the menu may have scrolled.
+    pointer.reset();
+    pointer.emplace(screen, NumberMenuTargets(screen.Text(), rule));
     answer = screen.ReadAnswer(rule.reprompt, false, false);
   }
   return answer;
@@ -169,6 +272,7 @@ ViewEnd WaitKeyOrQuit(ScreenServices& screen, const ProgramProfile& program) {
   const float x = prompt.xIsPixel ? prompt.x : ScaleX(prompt.x);
   screen.PlotPoint(x, ScaleY(prompt.y), kForeground);
   DrawSpelledText(screen, prompt.text);
+  const PointerTargetsScope pointer(screen, AnyKeyTargets());
   const std::string key = screen.WaitKey();
   return key == "q" || key == "Q" ? ViewEnd::quit : ViewEnd::again;
 }

@@ -142,6 +142,7 @@ std::string ScreenServices::ReadAnswer(std::string_view prompt, bool questionMar
   std::string answer;
   readingAnswer_ = true;
   for (;;) {
+    answerTyped_ = answer.size();
     ShowCursor();
     const std::string key = NextKey(true).value_or("");
     if (key == "\r") break;
@@ -156,6 +157,7 @@ std::string ScreenServices::ReadAnswer(std::string_view prompt, bool questionMar
     }
   }
   readingAnswer_ = false;
+  answerTyped_ = 0;
   display_.ShowAnswerCursor(std::nullopt);
   if (!stayOnRow) text_.NewLine();
   if (Trap* trap = std::exchange(pendingAfterAnswer_, nullptr)) RunTrap(*trap);
@@ -305,6 +307,14 @@ void ScreenServices::Delay(std::int64_t units) {
 void ScreenServices::PacedPause() {
   Step();
   display_.PacedPause(raster_);
+}
+
+PointerAnswer ScreenServices::AnswerPointer(PicturePixel pixel) const {
+  return AnswerOfTargets(pointerTargets_, pixel, readingAnswer_ ? answerTyped_ : 0);
+}
+
+PointerTargets ScreenServices::PublishPointerTargets(PointerTargets targets) {
+  return std::exchange(pointerTargets_, std::move(targets));
 }
 
 std::string Transcript(const ScreenServices& screen) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/lettering/label.h"
@@ -13,6 +14,7 @@
 #include "frame/screen/raster.h"
 #include "frame/screen/text_grid.h"
 #include "frame/services/display.h"
+#include "frame/services/pointer_targets.h"
 #include "frame/settings/deployment_settings.h"
 
 namespace frame {
@@ -109,6 +111,14 @@ class ScreenServices {
   // screen (frame/transcript.h).
   const VisibleLettering& ShownLettering() const { return shownLettering_; }
 
+  // What a pointer answers at the wait under way (see frame/services/pointer_targets.h): the
+  // wait publishes its targets (PointerTargetsScope), a backend asks what a click on a pixel
+  // types and what the readout shows there.
+  PointerAnswer AnswerPointer(PicturePixel pixel) const;
+  const PointerTargets& PublishedPointerTargets() const { return pointerTargets_; }
+  // Puts `targets` in place of those published; returns those they replace.
+  PointerTargets PublishPointerTargets(PointerTargets targets);
+
  private:
   struct Trap {
     std::function<void()> handler;
@@ -145,6 +155,23 @@ class ScreenServices {
   std::vector<LetteringEntry> lettering_;
   VisibleLettering shownLettering_;
   CreditLines credits_;
+  PointerTargets pointerTargets_;
+  std::size_t answerTyped_ = 0;  // characters of the answer being read
+};
+
+// A wait's pointer targets, published for as long as the wait lasts; those of the wait around
+// it (a pause inside an answer) come back after it.
+class PointerTargetsScope {
+ public:
+  PointerTargetsScope(ScreenServices& screen, PointerTargets targets)
+      : screen_(screen), before_(screen.PublishPointerTargets(std::move(targets))) {}
+  ~PointerTargetsScope() { screen_.PublishPointerTargets(std::move(before_)); }
+  PointerTargetsScope(const PointerTargetsScope&) = delete;
+  PointerTargetsScope& operator=(const PointerTargetsScope&) = delete;
+
+ private:
+  ScreenServices& screen_;
+  PointerTargets before_;
 };
 
 // The screen as a student reads it (see frame/reading/transcript.h), at any time.
