@@ -207,6 +207,7 @@ describe("the page on every shape of screen", () => {
 describe("nothing moves once the page has loaded", () => {
   for (const [what, options] of [
     ["a phone in portrait", { viewport: { width: 390, height: 664 }, ...kPhone }],
+    ["a larger phone in portrait", { viewport: { width: 412, height: 823 }, ...kPhone }],
     ["a phone on its side", { viewport: { width: 667, height: 375 }, ...kPhone }],
     ["a laptop", { viewport: { width: 1366, height: 768 } }],
   ]) {
@@ -216,9 +217,8 @@ describe("nothing moves once the page has loaded", () => {
       await page.addInitScript(() => {
         window.shifted = 0;
         new PerformanceObserver((list) => {
-          for (const entry of list.getEntries()) {
-            if (!entry.hadRecentInput) window.shifted += entry.value;
-          }
+          // Every shift counts: nothing is typed or tapped while the page loads.
+          for (const entry of list.getEntries()) window.shifted += entry.value;
         }).observe({ type: "layout-shift", buffered: true });
       });
       let release;
@@ -248,7 +248,8 @@ describe("nothing moves once the page has loaded", () => {
       assert.strictEqual(await page.evaluate(() => getComputedStyle(
           document.getElementById("keypad")).visibility), "visible");
       const shifted = await page.evaluate(() => window.shifted);
-      assert.ok(shifted < 0.01, `layout shift ${shifted}`);
+      console.log("SHIFT", what, shifted);
+      assert.ok(shifted < 0.001, `layout shift ${shifted}`);
       assert.ok((await page.getAttribute('meta[name="description"]', "content")).length > 40);
       await page.context().close();
     });
