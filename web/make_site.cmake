@@ -2,7 +2,8 @@
 # the web build). The module's two files are named by the build's version, a digest of all
 # that goes into the site, so that no server's cache and no browser pairs one build's script
 # with another's WebAssembly; the service worker keeps the same files under a cache of the same
-# version. Given: MODULE_DIRECTORY, SOURCE_DIRECTORY, ICON_DIRECTORY, SITE_DIRECTORY.
+# version. Given: MODULE_DIRECTORY, SOURCE_DIRECTORY, ICON_DIRECTORY, SITE_DIRECTORY and the
+# title lines PRESENTER_LINE, INSTITUTION_LINE and AUTHORS_LINE.
 cmake_minimum_required(VERSION 3.25)
 
 set(icons icon.svg icon-192.png)
@@ -45,4 +46,18 @@ list(TRANSFORM site_files PREPEND "\"")
 list(TRANSFORM site_files APPEND "\"")
 list(JOIN site_files ", " SITE_FILES)
 configure_file(${SOURCE_DIRECTORY}/index.html.in ${SITE_DIRECTORY}/index.html @ONLY)
+
+# The deployment's title lines, as the build has them: a deployment edits this file rather than
+# building again, and a page always finds one (a missing file would be an error on every
+# visit's console).
+set(settings "")
+foreach(key IN ITEMS presenter institution authors)
+  string(TOUPPER ${key} name)
+  set(line "${${name}_LINE}")
+  string(REPLACE "\\" "\\\\" line "${line}")
+  string(REPLACE "\"" "\\\"" line "${line}")
+  list(APPEND settings "  \"${key}\": \"${line}\"")
+endforeach()
+list(JOIN settings ",\n" settings)
+file(WRITE ${SITE_DIRECTORY}/settings.json "{\n${settings}\n}\n")
 configure_file(${SOURCE_DIRECTORY}/service_worker.js.in ${SITE_DIRECTORY}/${SERVICE_WORKER} @ONLY)

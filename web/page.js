@@ -83,17 +83,6 @@
            (event.key !== "Enter" && event.key !== " ");
   }
 
-  // The on-screen keys, for touch screens and keyboards without F-keys: its label and the key
-  // it stands for (a keydown's `key`), and its classes (width, lettering).
-  const kKeypadKeys = [..."1234567890qwertyuiopasdfghjkl.zxcvbnm-"].map((c) => [c, c]).concat([
-    ["Backspace", "Backspace", "wide small"],
-    ["Esc", "Escape"],
-    ["F1", "F1"],
-    ["F10", "F10"],
-    ["Enter", "Enter", "wide"],
-    ["Space", " ", "space"],
-  ]);
-
   // Integer zoom first, so that every pixel row and column has the same size and glyphs stay
   // crisp; then one small smoothed step to the place the picture takes in the drawable,
   // letterboxed and centred. The same rule as the window's, in the same single precision.
@@ -215,17 +204,11 @@
     if (document.activeElement === document.body) canvas.focus({ preventScroll: true });
   }
 
-  // The keypad, beside or below the picture: shown at first where the main pointer is a
-  // finger, and shown or hidden by its button everywhere. A key goes the way of a typed key.
+  // The keypad, beside or below the picture: its keys are in the page (index.html), each with
+  // the key it stands for (a keydown's `key`) in data-key, and it is shown at first where the
+  // main pointer is a finger (the page decides that before it is first painted). Its button
+  // shows or hides it everywhere. A key goes the way of a typed key.
   function attachKeypad(keypad, toggle) {
-    for (const [label, key, width] of kKeypadKeys) {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.textContent = label;
-      button.dataset.key = key;
-      if (width !== undefined) button.className = width;
-      keypad.append(button);
-    }
     // A tap or a click leaves the focus where it was, so that the keys typed next still go to
     // the program and Enter does not press the button again.
     const keepFocus = (event) => event.preventDefault();
@@ -242,8 +225,7 @@
       toggle.setAttribute("aria-expanded", String(shown));
     };
     toggle.addEventListener("click", () => show(!document.body.classList.contains("keypad")));
-    show(window.matchMedia("(pointer: coarse)").matches);
-    toggle.hidden = false;
+    show(document.body.classList.contains("keypad"));
   }
 
   // The screen as text: the whole of it in the panel its button shows or hides, and what is
@@ -281,10 +263,9 @@
         window.getSelection().selectAllChildren(panel);
       }
     });
-    toggle.hidden = false;
   }
 
-  // The line beside the page's buttons: the loading of the suite, then a pause.
+  // The line above the picture: the loading of the suite, then a pause.
   function say(text) {
     const status = document.getElementById("status");
     if (status !== null) status.textContent = text;
@@ -353,8 +334,10 @@
   // that only hands back the document (chromium --dump-dom).
   const scripted = new URLSearchParams(window.location.search).has("keys");
   let firstWait = true;
-  // F1 holds the program: the status line says so.
+  // F1 holds the program: the status line says so, and how to go on (any key but F1 and F10,
+  // which pause again or leave).
   let paused = false;
+  const kPausedLine = "Paused: press any other key to go on.";
 
   function waitingStarted() {
     followPointerAtWait();
@@ -448,7 +431,7 @@
       say("Link copied");
       setTimeout(() => {
         if (document.getElementById("status").textContent === "Link copied") {
-          say(paused ? "Paused" : "");
+          say(paused ? kPausedLine : "");
         }
       }, 3000);
     } catch (error) {
@@ -475,7 +458,6 @@
     tools.addEventListener("mousedown", (event) => {
       if (event.target !== field) event.preventDefault();
     });
-    tools.hidden = false;
   }
 
   // The deployment's title lines, from an optional settings.json beside the page, fetched while
@@ -604,6 +586,9 @@
       if (loading) {
         loading = false;
         say("");
+        // The suite runs: its keys can be used, and the page may keep an offline copy.
+        document.body.classList.add("running");
+        if (window.courseworkRunning !== undefined) window.courseworkRunning();
       }
       rasterImage.data.set(rgba);
       rasterContext.putImageData(rasterImage, 0, 0);
@@ -658,10 +643,10 @@
       });
     },
     heldMillis: heldMillis,
-    // F1 holds the program until the next key; the page says so beside the picture.
+    // F1 holds the program until the next key; the page says so above the picture.
     showPaused(now) {
       paused = now;
-      say(paused ? "Paused" : "");
+      say(paused ? kPausedLine : "");
     },
     showText: showText,
     programStarted(name) {

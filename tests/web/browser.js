@@ -162,8 +162,11 @@ function pausesMillis(units, paced) {
   return units * delayUnitMillis() + paced * kPacedPauseMillis;
 }
 
+// The page asks for the module once it has been painted, which may be after its load event:
+// until the module's script has run there is no `coursework` to ask.
 async function waitForKeyWait(page, timeout = 20000) {
-  await page.waitForFunction(() => window.coursework.waitingForKey(), null,
+  await page.waitForFunction(() => window.coursework !== undefined &&
+                                   window.coursework.waitingForKey(), null,
                              { polling: 5, timeout: timeout });
 }
 

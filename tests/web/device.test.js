@@ -193,40 +193,67 @@ describe("the page itself", () => {
 });
 
 describe("loading and failing", () => {
-  const kSentence = "The suite could not load. Check your connection and reload the page.";
+  const kMissing = "The suite is missing from this site; tell whoever runs the course page.";
+  const kNetwork = "The suite could not load. Check your connection and reload the page.";
+  const kNoWebAssembly = "This browser cannot run the suite. Open the page in an up-to-date browser.";
 
-  // The request that fails and how.
-  const kFailures = [
-    ["the WebAssembly file answered 404", "**/suite-*.wasm", (route) => route.fulfill({ status: 404 })],
-    ["the WebAssembly file refused", "**/suite-*.wasm", (route) => route.abort("connectionrefused")],
-    ["the module's script answered 404", "**/suite-*.js", (route) => route.fulfill({ status: 404 })],
-    ["the module's script refused", "**/suite-*.js", (route) => route.abort("connectionrefused")],
-  ];
-
-  for (const [failure, pattern, answer] of kFailures) {
-    test(`${failure}: one sentence for the student within a second`, async () => {
-      const context = await session.browser.newContext({ serviceWorkers: "block" });
-      const page = await context.newPage();
-      await page.route(pattern, answer);
-      await page.goto(`${session.server.url}/site/index.html`, { waitUntil: "commit" });
-      const start = Date.now();
-      await page.getByText(kSentence).waitFor({ state: "visible", timeout: 1000 });
-      assert.ok(Date.now() - start <= 1000);
-      const text = await page.evaluate(() => document.body.innerText);
-      assert.ok(!/wasm|Aborted|RuntimeError|ASSERTIONS|emscripten|suite-/i.test(text), text);
-      assert.ok(!text.includes("Loading"), text);
-      await context.close();
+  // Waits for the sentence, which must come within a second, above the picture and in the
+  // window, with the keypad hidden and nothing of the module's own words on the page.
+  async function expectSaid(page, sentence) {
+    const start = Date.now();
+    await page.getByText(sentence).waitFor({ state: "visible", timeout: 1000 });
+    assert.ok(Date.now() - start <= 1000);
+    const seen = await page.evaluate(() => {
+      const said = document.getElementById("failure").getBoundingClientRect();
+      const screen = document.getElementById("screen").getBoundingClientRect();
+      return { above: said.bottom <= screen.top, inWindow: said.top >= 0 &&
+               said.bottom <= window.innerHeight && said.right <= window.innerWidth,
+               keys: [...document.querySelectorAll("#keypad button")].some((key) =>
+                   key.checkVisibility({ visibilityProperty: true })) };
     });
+    assert.deepStrictEqual(seen, { above: true, inWindow: true, keys: false });
+    const text = await page.evaluate(() => document.body.innerText);
+    assert.ok(!/wasm|Aborted|RuntimeError|ASSERTIONS|emscripten|suite-/i.test(text), text);
+    assert.ok(!text.includes("Loading"), text);
   }
 
-  test("a browser without WebAssembly gets the same sentence", async () => {
+  // The request that fails, how, and the sentence for it.
+  const kFailures = [
+    ["the WebAssembly file answered 404", "**/suite-*.wasm",
+     (route) => route.fulfill({ status: 404 }), kMissing],
+    ["the WebAssembly file refused", "**/suite-*.wasm",
+     (route) => route.abort("connectionrefused"), kNetwork],
+    ["the module's script answered 404", "**/suite-*.js",
+     (route) => route.fulfill({ status: 404 }), kMissing],
+    ["the module's script refused", "**/suite-*.js",
+     (route) => route.abort("connectionrefused"), kNetwork],
+  ];
+  // On a phone in portrait (the keypad shown at first) and on its side.
+  const kDevices = [{ width: 390, height: 664 }, { width: 667, height: 375 }];
+
+  for (const [failure, pattern, answer, sentence] of kFailures) {
+    for (const viewport of kDevices) {
+      test(`${failure}: one sentence for the student within a second, ` +
+           `${viewport.width} x ${viewport.height}`, async () => {
+        const context = await session.browser.newContext({
+          serviceWorkers: "block", viewport: viewport, isMobile: true, hasTouch: true });
+        const page = await context.newPage();
+        await page.route(pattern, answer);
+        await page.goto(`${session.server.url}/site/index.html`, { waitUntil: "commit" });
+        await expectSaid(page, sentence);
+        await context.close();
+      });
+    }
+  }
+
+  test("a browser without WebAssembly is told it cannot run the suite", async () => {
     const context = await session.browser.newContext({ serviceWorkers: "block" });
     await context.addInitScript(() => {
       delete window.WebAssembly;
     });
     const page = await context.newPage();
-    await page.goto(`${session.server.url}/site/index.html`);
-    await page.getByText(kSentence).waitFor({ state: "visible", timeout: 1000 });
+    await page.goto(`${session.server.url}/site/index.html`, { waitUntil: "commit" });
+    await expectSaid(page, kNoWebAssembly);
     await context.close();
   });
 

@@ -267,13 +267,16 @@ test("on paper the picture is dark on white, alone, at the window's proportions"
     }
     const seen = ["bar", "tools", "keypad", "help", "screen"].filter((id) =>
         document.getElementById(id).getBoundingClientRect().height > 0);
-    return { width: screen.width, layout: layout, wrong: wrong, seen: seen,
+    // The picture keeps the keys, and with them its focus ring on the screen; not on paper.
+    const ring = [document.activeElement.id, getComputedStyle(screen).outlineStyle];
+    return { width: screen.width, layout: layout, wrong: wrong, seen: seen, ring: ring,
              filter: getComputedStyle(screen).filter,
              background: getComputedStyle(document.body).backgroundColor };
   });
   assert.deepStrictEqual(paper, {
     width: 1280, layout: { x: 0, y: 0, width: 1280, height: 880, zoomX: 2, zoomY: 4 }, wrong: 0,
-    seen: ["screen"], filter: "invert(1)", background: "rgb(255, 255, 255)" });
+    seen: ["screen"], ring: ["screen", "none"], filter: "invert(1)",
+    background: "rgb(255, 255, 255)" });
   // Back on the screen, the buffer follows the canvas's box again.
   await page.emulateMedia({ media: "screen" });
   await page.waitForFunction(() => {

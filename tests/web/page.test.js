@@ -269,17 +269,17 @@ describe("keys in the middle of an animation", () => {
       assert.strictEqual(await page.evaluate(() => window.coursework.program()), program);
     });
 
-    test(`F1 in ${program}'s animation says "Paused" beside the picture until the next key`,
+    test(`F1 in ${program}'s animation says "Paused" above the picture until the next key`,
          async () => {
       await startAnimation(program, choice);
       const status = () => page.evaluate(() => document.getElementById("status").textContent);
       assert.strictEqual(await status(), "");
       await page.keyboard.press("F1");
       await web.waitForKeyWait(page, 2000);
-      assert.strictEqual(await status(), "Paused");
+      assert.strictEqual(await status(), "Paused: press any other key to go on.");
       const said = await page.locator("#status").boundingBox();
       const screen = await page.locator("#screen").boundingBox();
-      assert.ok(said.width > 0 && said.y >= screen.y + screen.height,
+      assert.ok(said.width > 0 && said.y >= 0 && said.y + said.height <= screen.y,
                 JSON.stringify([said, screen]));
       await page.keyboard.press("x");
       await page.waitForFunction(() => document.getElementById("status").textContent === "",
