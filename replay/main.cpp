@@ -33,7 +33,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: replay PROGRAM [--keys TEXT] [--keys-file FILE] [--pbm FILE] [--png FILE] "
     "[--gif FILE] [--zoom XxY] [--black-on-white] [--speed X] [--labels FILE] [--text FILE] "
-    "[--transcript FILE] [--frames DIR] [--every UNITS] [--max-units N] [--settings FILE]";
+    "[--transcript FILE] [--data FILE] [--frames DIR] [--every UNITS] [--max-units N] [--settings "
+    "FILE]";
 
 #ifndef COURSEWORK_VERSION
 #define COURSEWORK_VERSION "unknown"
@@ -64,6 +65,8 @@ constexpr std::string_view kHelpOptions =
     "  --labels FILE     every label drawn, in order: '+ X Y TEXT' drawn, '- X Y TEXT' erased\n"
     "  --text FILE       the text grid: 25 lines of what was last printed in each row\n"
     "  --transcript FILE the screen as read: its text and lettering line by line (UTF-8)\n"
+    "  --data FILE       the numbers behind the screen's results table and chart as CSV\n"
+    "                    (region,series,x,y); only the header row without them\n"
     "  --frames DIR      also DIR/frame-00001.png, ... every --every units of program time\n"
     "  --every UNITS     spacing of --frames (default 100); for --gif, at most one frame\n"
     "                    for each UNITS of program time (default: every change)\n"
@@ -89,6 +92,7 @@ struct Options {
   std::string labels;
   std::string text;
   std::string transcript;
+  std::string data;
   std::string frames;
   std::optional<std::int64_t> every;
   std::int64_t maxUnits = 100000000;
@@ -221,6 +225,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--labels") options.labels = value;
     else if (option == "--text") options.text = value;
     else if (option == "--transcript") options.transcript = value;
+    else if (option == "--data") options.data = value;
     else if (option == "--frames") options.frames = value;
     else if (option == "--every") options.every = ParseCount(option, value, 1);
     else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
@@ -316,6 +321,7 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording
   if (!options.text.empty()) ok &= WriteText(options.text, TextGridLines(screen.Text()));
   if (!options.labels.empty()) ok &= WriteText(options.labels, LetteringLines(screen.Lettering()));
   if (!options.transcript.empty()) ok &= WriteText(options.transcript, frame::Transcript(screen));
+  if (!options.data.empty()) ok &= WriteText(options.data, frame::DataCsv(screen));
   return ok;
 }
 

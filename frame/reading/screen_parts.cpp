@@ -1,0 +1,145 @@
+#include "frame/reading/screen_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "frame/screen/drawing_space.h"
+
+namespace frame {
+namespace {
+
+// `v` with `decimals` decimals, `.` as the point; a value that is not a number is written as
+// the program has it ("nan", "inf") rather than as a made-up number.
+std::string Fixed(float v, int decimals) {
+  std::array<char, 64> buffer{};
+  // Minus zero reads as zero.
+  if (v == 0.0f) v = 0.0f;
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                          std::chars_format::fixed, decimals);
+  if (error != std::errc{}) return "nan";
+  std::string text(buffer.data(), end);
+  if (text == "-0.0" || text == "-0.000") text.erase(0, 1);
+  return text;
+}
+
+// An axis value as a student reads it: a whole number without decimals, else to a tenth.
+std::string AxisValue(float v) {
+  const float tenth = std::round(v * 10.0f) / 10.0f;
+  if (tenth == std::round(tenth)) return Fixed(tenth, 0);
+  return Fixed(tenth, 1);
+}
+
+// A field of a CSV row, quoted when it holds a comma, a quote or a line end.
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+void AddCsvRow(std::string& csv, std::string_view region, std::string_view series,
+               std::string_view x, std::string_view y) {
+  csv += CsvField(region);
+  csv += ',';
+  csv += CsvField(series);
+  csv += ',';
+  csv += CsvField(x);
+  csv += ',';
+  csv += CsvField(y);
+  csv += "\r\n";
+}
+
+// The phases of the chart in the order they first appear.
+std::vector<std::string> ChartPhases(const ChartData& chart) {
+  std::vector<std::string> phases;
+  for (const ChartPoint& point : chart.points) {
+    for (const PhaseAmount& amount : point.amounts) {
+      if (std::find(phases.begin(), phases.end(), amount.phase) == phases.end()) {
+        phases.push_back(amount.phase);
+      }
+    }
+  }
+  return phases;
+}
+
+// A number as the results table letters it, without the sign's blank.
+std::string AsLettered(std::string text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string TenthAsLettered(float v) { return AsLettered(FixTenthText(NumberText(RoundTenth(v)))); }
+
+}  // namespace
+
+std::vector<std::string> ChartTableLines(const ChartData& chart) {
+  const std::vector<std::string> phases = ChartPhases(chart);
+  std::string header = chart.axis;
+  for (const std::string& phase : phases) header += ' ' + phase;
+  std::vector<std::string> lines{header};
+  if (chart.points.empty()) return lines;
+  for (float grid : chart.gridLines) {
+    const auto nearest = std::min_element(chart.points.begin(), chart.points.end(),
+                                          [grid](const ChartPoint& a, const ChartPoint& b) {
+                                            return std::fabs(a.x - grid) < std::fabs(b.x - grid);
+                                          });
+    std::string line = AxisValue(grid);
+    for (const std::string& phase : phases) {
+      float amount = 0.0f;
+      for (const PhaseAmount& present : nearest->amounts) {
+        if (present.phase == phase) amount = present.amount;
+      }
+      line += ' ' + Fixed(amount, 1);
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string DataCsv(const ScreenParts& parts) {
+  std::string csv = "region,series,x,y\r\n";
+  if (parts.chart) {
+    std::vector<const ChartPoint*> points;
+    points.reserve(parts.chart->points.size());
+    for (const ChartPoint& point : parts.chart->points) points.push_back(&point);
+    std::stable_sort(points.begin(), points.end(),
+                     [](const ChartPoint* a, const ChartPoint* b) { return a->x < b->x; });
+    for (const ChartPoint* point : points) {
+      const std::string x = Fixed(point->x, 3);
+      for (const PhaseAmount& amount : point->amounts) {
+        AddCsvRow(csv, parts.chart->region, amount.phase, x, Fixed(amount.amount, 3));
+      }
+    }
+  }
+  int number = 0;
+  for (const ResultRow& row : parts.results) {
+    const std::string x = std::to_string(++number);
+    AddCsvRow(csv, parts.resultsRegion, "temperature", x, Fixed(row.temperature, 3));
+    AddCsvRow(csv, parts.resultsRegion, "phase", x, row.phase);
+    AddCsvRow(csv, parts.resultsRegion, "composition", x, Fixed(row.composition, 3));
+    AddCsvRow(csv, parts.resultsRegion, "amount", x, Fixed(row.amount, 3));
+  }
+  return csv;
+}
+
+std::string NewestResultSentence(const ScreenParts& parts) {
+  if (parts.results.empty()) return {};
+  const int point = parts.results.back().point;
+  const auto first = std::find_if(parts.results.begin(), parts.results.end(),
+                                  [point](const ResultRow& row) { return row.point == point; });
+  std::string sentence = AsLettered(NumberText(first->temperature)) + " °C: ";
+  for (auto row = first; row != parts.results.end(); ++row) {
+    if (row != first) sentence += "; ";
+    sentence += row->phase + ", " + TenthAsLettered(row->composition) + " % " + parts.element +
+                ", " + TenthAsLettered(row->amount) + " %";
+  }
+  return sentence + '.';
+}
+
+}  // namespace frame
