@@ -177,7 +177,7 @@ void FractionVsTemperatureView(Eutectic& eutectic) {
       screen, eutectic.view, columns,
       {.bottomScaleX = 375.0f, .topScaleX = 370.0f, .topScaleY = 7.0f, .titleX = 415.0f});
 
-  frame::StartTemperatureChartData(screen, eutectic.scale);
+  frame::StartTemperatureChartData(screen, eutectic.view, eutectic.scale);
   const float c = frame::AskChartComposition(screen, eutectic.view, eutectic.scale);
   SweepTemperatures(eutectic, columns, c);
 }

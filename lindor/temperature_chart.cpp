@@ -283,7 +283,7 @@ void FractionChartByTemperature(Lindor& lindor) {
       lindor.screen, lindor.view, columns,
       {.bottomScaleX = 380.0f, .topScaleX = 380.0f, .topScaleY = 12.0f, .titleX = 428.0f});
 
-  frame::StartTemperatureChartData(lindor.screen, lindor.scale);
+  frame::StartTemperatureChartData(lindor.screen, lindor.view, lindor.scale);
   const float c = frame::AskChartComposition(lindor.screen, lindor.view, lindor.scale);
   Sweeper(lindor, columns, c).Run();
 }

@@ -65,14 +65,15 @@ ViewGeometry ViewGeometryOf(std::string_view viewChoice) {
 
 namespace {
 
-// The reading regions of the views, in pixels. A view's chart stands inside the diagram's
-// column (the smaller region takes what lies in both); the composition chart's title stands
-// upright left of its scale.
+// The reading regions of the views, in pixels. The results table starts where its temperatures
+// do, just right of the field labels that a diagram letters beside its plot. A view's chart stands
+// inside the diagram's column (the smaller region takes what lies in both); the composition chart's
+// title stands upright left of its scale.
 // clang-format off
 constexpr std::array<ReadingRegion, 3> kAnalysisRegions{{
-    {"Diagram",  {0,   0,   319, 119}},
-    {"Results",  {320, 0,   639, 199}},
-    {"Question", {0,   120, 319, 199}},
+    {"Diagram",  {0,   0,   324, 119}},
+    {"Results",  {325, 0,   639, 199}},
+    {"Question", {0,   120, 324, 199}},
 }};
 constexpr std::array<ReadingRegion, 3> kCompositionChartRegions{{
     {"Diagram",  {0,   0,   369, 179}},
@@ -378,10 +379,14 @@ void StartCompositionChartData(ScreenServices& screen, const ViewGeometry& view,
   screen.StartChart(std::move(chart));
 }
 
-void StartTemperatureChartData(ScreenServices& screen, const DiagramScale& scale) {
+void StartTemperatureChartData(ScreenServices& screen, const ViewGeometry& view,
+                               const DiagramScale& scale) {
   ChartData chart{kChartRegion, "°C", {}, {}};
   // From the top of the diagram down, as the chart is read against the diagram.
-  for (float t = scale.tMax; t >= scale.tMin - 0.5f; t -= 100.0f) chart.gridLines.push_back(t);
+  const float degreesPerRow = view.gridStepY / scale.pxPerDegree;
+  for (int row = 0; row <= 10; ++row) {
+    chart.gridLines.push_back(scale.tMax - static_cast<float>(row) * degreesPerRow);
+  }
   screen.StartChart(std::move(chart));
 }
 

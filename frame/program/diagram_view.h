@@ -168,7 +168,8 @@ void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
 // rule: phase 1 alone is 100 % of the alloy, a pair splits it, `amount2` percent phase 2.
 void StartCompositionChartData(ScreenServices& screen, const ViewGeometry& view,
                                const DiagramScale& scale, const ElementNames& names);
-void StartTemperatureChartData(ScreenServices& screen, const DiagramScale& scale);
+void StartTemperatureChartData(ScreenServices& screen, const ViewGeometry& view,
+                               const DiagramScale& scale);
 void AddChartAmounts(ScreenServices& screen, float x, const Label& phase1Name,
                      const Label& phase2Name, float amount2);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "frame/lettering/stroke_font.h"
 #include "frame/screen/drawing_space.h"
 
 namespace frame {
@@ -74,7 +75,10 @@ std::string AsLettered(std::string text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string TenthAsLettered(float v) { return AsLettered(FixTenthText(NumberText(RoundTenth(v)))); }
+// A number of the results table as it is lettered there, to a tenth.
+std::string TenthAsLettered(float v) {
+  return NumberLabel(FixTenthText(NumberText(RoundTenth(v)))).text;
+}
 
 }  // namespace
 
