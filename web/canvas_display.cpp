@@ -41,6 +41,10 @@ EM_JS(void, coursework_program_started, (const char* name, int length),
 EM_JS(void, coursework_show_text, (const char* text, int length),
       { courseworkPage.showText(UTF8ToString(text, length)); });
 
+// Hands the page the screen's parts as JSON, just before the screen's text.
+EM_JS(void, coursework_show_parts, (const char* json, int length),
+      { courseworkPage.showParts(UTF8ToString(json, length)); });
+
 // A typed-ahead key goes to the program: the page keeps it with the keys typed since the
 // program started.
 EM_JS(void, coursework_record_key, (const char* key, int length), {
@@ -118,6 +122,10 @@ void CanvasDisplay::HandOverTypedAhead() {
 void CanvasDisplay::ShowScreenText() {
   nextText_ = Now() + kTextPeriod;
   if (!ReadsScreen()) return;
+  if (readParts_) {
+    const std::string parts = readParts_();
+    coursework_show_parts(parts.data(), static_cast<int>(parts.size()));
+  }
   const std::string text = ScreenTextNow();
   coursework_show_text(text.data(), static_cast<int>(text.size()));
 }

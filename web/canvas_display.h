@@ -47,6 +47,10 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   // without playing the animation.
   void SkipPausesOfTypedAhead() { skipping_ = true; }
 
+  // How the page gets the screen's parts (its regions and the data behind its tables, as
+  // web/screen_parts_json.h writes them) each time it gets the screen's text, just before it.
+  void ReadScreenPartsWith(std::function<std::string()> read) { readParts_ = std::move(read); }
+
  private:
   using Millis = double;
 
@@ -78,6 +82,7 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
 
   // When the page next gets the screen as text while the program works.
   Millis nextText_ = 0;
+  std::function<std::string()> readParts_;
 };
 
 }  // namespace web

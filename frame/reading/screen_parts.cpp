@@ -69,8 +69,9 @@ std::vector<std::string> ChartPhases(const ChartData& chart) {
   return phases;
 }
 
-// A number as the results table letters it, without the sign's blank.
-std::string AsLettered(std::string text) {
+// A whole number as the programs letter it, without the sign's blank.
+std::string WholeAsLettered(float v) {
+  std::string text = NumberText(v);
   const std::size_t first = text.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : text.substr(first);
 }
@@ -82,28 +83,54 @@ std::string TenthAsLettered(float v) {
 
 }  // namespace
 
-std::vector<std::string> ChartTableLines(const ChartData& chart) {
+ChartTable ChartTableOf(const ChartData& chart) {
+  ChartTable table;
   const std::vector<std::string> phases = ChartPhases(chart);
-  std::string header = chart.axis;
-  for (const std::string& phase : phases) header += ' ' + phase;
-  std::vector<std::string> lines{header};
-  if (chart.points.empty()) return lines;
+  table.header.push_back(chart.axis);
+  table.header.insert(table.header.end(), phases.begin(), phases.end());
+  if (chart.points.empty()) return table;
   for (float grid : chart.gridLines) {
     const auto nearest = std::min_element(chart.points.begin(), chart.points.end(),
                                           [grid](const ChartPoint& a, const ChartPoint& b) {
                                             return std::fabs(a.x - grid) < std::fabs(b.x - grid);
                                           });
-    std::string line = AxisValue(grid);
+    std::vector<std::string> row{AxisValue(grid)};
     for (const std::string& phase : phases) {
       float amount = 0.0f;
       for (const PhaseAmount& present : nearest->amounts) {
         if (present.phase == phase) amount = present.amount;
       }
-      line += ' ' + Fixed(amount, 1);
+      row.push_back(Fixed(amount, 1));
     }
-    lines.push_back(std::move(line));
+    table.rows.push_back(std::move(row));
   }
+  return table;
+}
+
+std::vector<std::string> ChartTableLines(const ChartData& chart) {
+  const ChartTable table = ChartTableOf(chart);
+  std::vector<std::string> lines;
+  const auto join = [](const std::vector<std::string>& cells) {
+    std::string line;
+    for (const std::string& cell : cells) line += (line.empty() ? "" : " ") + cell;
+    return line;
+  };
+  lines.push_back(join(table.header));
+  for (const std::vector<std::string>& row : table.rows) lines.push_back(join(row));
   return lines;
+}
+
+std::vector<std::array<std::string, 4>> ResultsTableCells(const ScreenParts& parts) {
+  std::vector<std::array<std::string, 4>> cells;
+  int point = 0;
+  for (const ResultRow& row : parts.results) {
+    const std::string temperature = row.point != point ? WholeAsLettered(row.temperature) : "";
+    point = row.point;
+    cells.push_back({temperature, row.phase,
+                     TenthAsLettered(row.composition) + " % " + parts.element,
+                     TenthAsLettered(row.amount) + " %"});
+  }
+  return cells;
 }
 
 std::string DataCsv(const ScreenParts& parts) {
@@ -137,7 +164,7 @@ std::string NewestResultSentence(const ScreenParts& parts) {
   const int point = parts.results.back().point;
   const auto first = std::find_if(parts.results.begin(), parts.results.end(),
                                   [point](const ResultRow& row) { return row.point == point; });
-  std::string sentence = AsLettered(NumberText(first->temperature)) + " °C: ";
+  std::string sentence = WholeAsLettered(first->temperature) + " °C: ";
   for (auto row = first; row != parts.results.end(); ++row) {
     if (row != first) sentence += "; ";
     sentence += row->phase + ", " + TenthAsLettered(row->composition) + " % " + parts.element +

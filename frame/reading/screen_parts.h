@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,10 +67,19 @@ struct ScreenParts {
   bool Empty() const { return regions.empty() && results.empty() && !chart; }
 };
 
-// The chart's amounts at its grid lines, for reading: a header line naming the axis and the
-// phases, then one line a grid line, the axis value and each phase's amount at the computed
-// point nearest to it (0 for a phase absent there), to a tenth.
+// The chart's amounts at its grid lines, for reading: a header naming the axis and the phases,
+// then a row a grid line, the axis value and each phase's amount at the computed point nearest
+// to it (0 for a phase absent there), to a tenth. As cells for a table, or as lines of text.
+struct ChartTable {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+};
+ChartTable ChartTableOf(const ChartData& chart);
 std::vector<std::string> ChartTableLines(const ChartData& chart);
+
+// The results table's rows as cells: the temperature on a point's first row (blank on the
+// others), the phase, its composition ("29.5 % Ni") and its amount ("57.6 %"), as lettered.
+std::vector<std::array<std::string, 4>> ResultsTableCells(const ScreenParts& parts);
 
 // The data as CSV (RFC 4180, UTF-8, lines ended by CR LF): a header row `region,series,x,y`,
 // then the chart's rows in order of x, one per phase present at a point, and four rows a
