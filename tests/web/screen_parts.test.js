@@ -90,7 +90,7 @@ describe("the data behind the screen", () => {
   for (const [program, keys] of [["lindor", kAnalysis],
                                  ["lindor", " e{enter}2{enter}800{enter}"],
                                  ["eutectic", " b{enter}3{enter}30{enter}"],
-                                 ["fexal", " 1{enter}"]]) {
+                                 ["menu", ""]]) {
     test(`coursework.data() and Download data are the runner's --data: ${program} '${keys}'`,
          async () => {
       const expected = replayData(program, keys);
