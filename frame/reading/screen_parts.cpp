@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "frame/lettering/stroke_font.h"
@@ -12,17 +12,15 @@
 namespace frame {
 namespace {
 
-// `v` with `decimals` decimals, `.` as the point; a value that is not a number is written as
-// the program has it ("nan", "inf") rather than as a made-up number.
+// `v` with `decimals` decimals and `.` as the point, whatever the locale.
 std::string Fixed(float v, int decimals) {
+  if (v == 0.0f) v = 0.0f;  // minus zero reads as zero
   std::array<char, 64> buffer{};
-  // Minus zero reads as zero.
-  if (v == 0.0f) v = 0.0f;
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                          std::chars_format::fixed, decimals);
-  if (error != std::errc{}) return "nan";
-  std::string text(buffer.data(), end);
-  if (text == "-0.0" || text == "-0.000") text.erase(0, 1);
+  std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, static_cast<double>(v));
+  std::string text = buffer.data();
+  std::replace(text.begin(), text.end(), ',', '.');
+  // A tiny negative amount rounds to zero; it reads without a sign.
+  if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
   return text;
 }
 
