@@ -437,8 +437,8 @@ std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
   std::size_t run = items.empty() ? 0 : items.back().run;
   for (int row = 1; row <= kTextRows; ++row) CollectTextRow(text, row, items, run);
 
-  // Each region takes what stands in it; the rest is read after the regions, by the page's
-  // geometry alone.
+  // Each region takes what stands in it (an arrow goes with its symbol); the rest is read after
+  // the regions, by the screen's geometry alone.
   const std::vector<ReadingRegion>& regions = parts.regions;
   std::vector<Ids> inRegion(regions.size());
   std::vector<Ids> inTitle(regions.size());
