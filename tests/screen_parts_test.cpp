@@ -146,6 +146,7 @@ TEST(DataCsv, WritesTheChartInOrderOfXAndFourRowsAResultsRow) {
 
 TEST(ChartTableLines, GiveEachGridLineTheAmountsOfTheNearestPoint) {
   ChartData chart{"Chart", "% Ni", {0.0f, 50.0f, 100.0f}, {}};
+  EXPECT_TRUE(ChartTableLines(chart).empty());  // not drawn yet
   for (int c = 0; c <= 100; c += 2) {
     const float x = static_cast<float>(c);
     if (c < 50) {

@@ -341,7 +341,8 @@
         section.append(tableOf("Results", ["Temperature °C", "Phase", "Composition", "Amount"],
                                screenParts.results));
         body = [];
-      } else if (name === screenParts.chartRegion && screenParts.chart !== null) {
+      } else if (name === screenParts.chartRegion && screenParts.chart !== null &&
+                 screenParts.chart.header.length > 0) {
         const chart = screenParts.chart;
         body = body.slice(0, Math.max(0, body.length - 1 - chart.rows.length));
         if (body.length > 0) section.append(linesElement(body));

@@ -83,10 +83,11 @@ std::string TenthAsLettered(float v) {
 
 ChartTable ChartTableOf(const ChartData& chart) {
   ChartTable table;
+  // A chart not yet drawn has no amounts to read.
+  if (chart.points.empty()) return table;
   const std::vector<std::string> phases = ChartPhases(chart);
   table.header.push_back(chart.axis);
   table.header.insert(table.header.end(), phases.begin(), phases.end());
-  if (chart.points.empty()) return table;
   for (float grid : chart.gridLines) {
     const auto nearest = std::min_element(chart.points.begin(), chart.points.end(),
                                           [grid](const ChartPoint& a, const ChartPoint& b) {
@@ -108,6 +109,7 @@ ChartTable ChartTableOf(const ChartData& chart) {
 std::vector<std::string> ChartTableLines(const ChartData& chart) {
   const ChartTable table = ChartTableOf(chart);
   std::vector<std::string> lines;
+  if (table.header.empty()) return lines;
   const auto join = [](const std::vector<std::string>& cells) {
     std::string line;
     for (const std::string& cell : cells) line += (line.empty() ? "" : " ") + cell;

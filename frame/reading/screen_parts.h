@@ -69,7 +69,8 @@ struct ScreenParts {
 
 // The chart's amounts at its grid lines, for reading: a header naming the axis and the phases,
 // then a row a grid line, the axis value and each phase's amount at the computed point nearest
-// to it (0 for a phase absent there), to a tenth. As cells for a table, or as lines of text.
+// to it (0 for a phase absent there), to a tenth. As cells for a table, or as lines of text;
+// none before the chart computes its first point.
 struct ChartTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;
