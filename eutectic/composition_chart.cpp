@@ -78,7 +78,9 @@ std::vector<SweepStep> SweepCompositions(Eutectic& eutectic, const AmountRows& r
     if (state.phase2 != Phase::none) {
       sweep.twoPhaseSeen = true;
       a2 = PhaseTwoAmount(state, c);
-    } else {
+    }
+    frame::AddChartAmounts(screen, c, PhaseName(state.phase1), PhaseName(state.phase2), a2);
+    if (state.phase2 == Phase::none) {
       // One-phase stretches run one percent inside the chart frame.
       sweep.labelTaken = false;
       a2 = sweep.twoPhaseSeen ? 99.0f : 1.0f;
@@ -124,6 +126,7 @@ void FractionVsCompositionView(Eutectic& eutectic) {
   const AmountRows rows;
   frame::DrawAmountRowsFrame(screen, eutectic.view, eutectic.scale, eutectic.moves, rows);
 
+  frame::StartCompositionChartData(screen, eutectic.view, eutectic.scale, eutectic.names);
   const float t = frame::AskChartTemperature(screen, eutectic.view, eutectic.scale,
                                              eutectic.names.rightSymbol.text);
   SweepCompositions(eutectic, rows, t);

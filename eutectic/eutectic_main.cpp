@@ -49,6 +49,7 @@ std::string ViewMenu(frame::ScreenServices& screen) {
 
 void ShowView(Eutectic& eutectic) {
   DrawDiagramFrame(eutectic);
+  frame::DeclareViewRegions(eutectic.screen, eutectic.viewChoice);
   DrawDiagram(eutectic, eutectic.diagramLetter[0]);
   if (eutectic.viewChoice == "1") {
     PhaseAnalysisView(eutectic);

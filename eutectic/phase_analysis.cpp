@@ -58,9 +58,12 @@ void LetterResult(Eutectic& eutectic, const frame::TypedPoint& point, float& tab
     amount2 = PhaseTwoAmount(state, point.c);
   }
   LetterRow(eutectic, tableY, state.phase1, state.bound1, 100.0f - amount2);
+  frame::AddResultsRow(screen, true, point.t, PhaseName(state.phase1), state.bound1,
+                       100.0f - amount2);
   if (state.phase2 != Phase::none) {
     tableY += PixelStep(14.0f);
     LetterRow(eutectic, tableY, state.phase2, state.bound2, amount2);
+    frame::AddResultsRow(screen, false, point.t, PhaseName(state.phase2), state.bound2, amount2);
   }
   tableY += PixelStep(21.0f);
 }
@@ -69,6 +72,7 @@ void LetterResult(Eutectic& eutectic, const frame::TypedPoint& point, float& tab
 
 void PhaseAnalysisView(Eutectic& eutectic) {
   LetterHeader(eutectic);
+  frame::StartResultsData(eutectic.screen, eutectic.names);
   // Prompts start at the left edge of the screen, and every wiped prompt line leaves the pen
   // lit on its start.
   const frame::PointQuestions questions{.x = 0.0f,

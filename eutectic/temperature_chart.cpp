@@ -57,6 +57,8 @@ class Sweeper {
     const Label symbol1 = PhaseSymbol(state.phase1);
     const Label symbol2 = PhaseSymbol(state.phase2);
     const Label liquid = glyph::L;
+    frame::AddChartAmounts(screen_, t, PhaseName(state.phase1), PhaseName(state.phase2),
+                           state.phase2 != Phase::none ? PhaseTwoAmount(state, c) : 0.0f);
 
     // The step that first reaches the eutectic with liquid just above it is drawn on the
     // eutectic; its phases stay those of the step as it came.
@@ -175,6 +177,7 @@ void FractionVsTemperatureView(Eutectic& eutectic) {
       screen, eutectic.view, columns,
       {.bottomScaleX = 375.0f, .topScaleX = 370.0f, .topScaleY = 7.0f, .titleX = 415.0f});
 
+  frame::StartTemperatureChartData(screen, eutectic.view, eutectic.scale);
   const float c = frame::AskChartComposition(screen, eutectic.view, eutectic.scale,
                                              eutectic.names.rightSymbol.text);
   SweepTemperatures(eutectic, columns, c);

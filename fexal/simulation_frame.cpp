@@ -1,5 +1,7 @@
 #include "fexal/simulation_frame.h"
 
+#include <array>
+
 #include "frame/program/program_frame.h"
 #include "frame/screen/drawing_space.h"
 #include "frame/services/screen_lettering.h"
@@ -19,6 +21,18 @@ namespace {
 bool IsPrecipitationHardening(const Fexal& fexal) { return fexal.menuChoice == "1"; }
 
 frame::Label Word(std::string_view text) { return Spell(text, glyph::Cnarrow); }
+
+// The reading regions of every simulation, in pixels and reading order: the phase diagram
+// with its axes, the time-temperature diagram beside it, the caption under the diagram (the
+// treatment's name and the keys) and the microstructure window with its legends.
+// clang-format off
+constexpr std::array<frame::ReadingRegion, 4> kSimulationRegions{{
+    {"Diagram",                  {0,   0,   339, 119}},
+    {"Time-temperature diagram", {340, 0,   639, 109}},
+    {"Caption",                  {0,   120, 339, 175}},
+    {"Microstructure",           {340, 110, 639, 175}},
+}};
+// clang-format on
 
 // The element names and the numbers under the grid; sets the percent a column stands for.
 void DrawCompositionAxis(Fexal& fexal) {
@@ -63,6 +77,7 @@ void DrawSimulationFrame(Fexal& fexal) {
   frame::ScreenServices& screen = fexal.screen;
   const bool alloy = IsPrecipitationHardening(fexal);
   frame::FreshGraphicsScreen(screen);
+  screen.DeclareRegions(kSimulationRegions);
 
   for (float y = gridTop; y <= gridBottom; y += rowStep) {
     screen.DrawLine(gridLeft, y, fexal.gridRight, y, frame::kForeground);

@@ -87,12 +87,13 @@ void TraceAmounts(Lindor& lindor, const AmountRows& rows, float t) {
       trace.seenPair = 1;
       trace.amount = (region.leftComposition - c) /
                      (region.leftComposition - region.rightComposition) * 100.0f;
-    } else if (trace.seenPair == 0) {
-      // Just under the chart's top line, where the curve stays clear of it.
-      trace.amount = 400.0f / frame::screenHeight;
-      trace.labelDone = 0;
-    } else {
-      trace.amount = 99.0f;
+    }
+    // The lever rule's amount, before the curve turns it over or keeps it clear of the frame.
+    frame::AddChartAmounts(screen, c, PhaseName(region.phase1), PhaseName(region.phase2),
+                           region.phase2 != Phase::none ? trace.amount : 0.0f);
+    if (region.phase2 == Phase::none) {
+      // Just under the chart's top line, where the curve stays clear of it, until a pair is met.
+      trace.amount = trace.seenPair == 0 ? 400.0f / frame::screenHeight : 99.0f;
       trace.labelDone = 0;
     }
     if (other && c == 70.6f) c = 70.0f;
@@ -149,6 +150,7 @@ void FractionChartByComposition(Lindor& lindor) {
   const AmountRows rows;
   frame::DrawAmountRowsFrame(lindor.screen, lindor.view, lindor.scale, lindor.moves, rows);
 
+  frame::StartCompositionChartData(lindor.screen, lindor.view, lindor.scale, lindor.names);
   const float t = frame::AskChartTemperature(lindor.screen, lindor.view, lindor.scale,
                                              lindor.names.rightSymbol.text);
   TraceAmounts(lindor, rows, t);

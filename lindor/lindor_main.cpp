@@ -57,6 +57,7 @@ void ChooseDiagramAndView(Lindor& lindor) {
 
 void ShowView(Lindor& lindor) {
   DrawDiagramFrame(lindor);
+  frame::DeclareViewRegions(lindor.screen, lindor.viewChoice);
   DrawDiagram(lindor, lindor.diagramLetter[0]);
   if (lindor.viewChoice == "1") {
     PhaseAnalysis(lindor);

@@ -61,9 +61,13 @@ void LetterResult(Lindor& lindor, const frame::TypedPoint& point, float& resultR
               (region.leftComposition - region.rightComposition) * 100.0f;
   }
   LetterTableRow(lindor, resultRowY, region.phase1, region.leftComposition, 100.0f - amount2);
+  frame::AddResultsRow(screen, true, point.t, PhaseName(region.phase1), region.leftComposition,
+                       100.0f - amount2);
   if (region.phase2 != Phase::none) {
     resultRowY += PixelStep(14.0f);
     LetterTableRow(lindor, resultRowY, region.phase2, region.rightComposition, amount2);
+    frame::AddResultsRow(screen, false, point.t, PhaseName(region.phase2), region.rightComposition,
+                         amount2);
   }
   resultRowY += PixelStep(21.0f);
   region.phase1 = Phase::none;
@@ -74,6 +78,7 @@ void LetterResult(Lindor& lindor, const frame::TypedPoint& point, float& resultR
 
 void PhaseAnalysis(Lindor& lindor) {
   LetterHeader(lindor);
+  frame::StartResultsData(lindor.screen, lindor.names);
   // Fe-C is analysed up to 5 % carbon, the others across the whole axis.
   const float highestC = lindor.diagramLetter == "e" ? 5.0f : 100.0f;
   const frame::PointQuestions questions{.x = 2.0f,

@@ -83,6 +83,10 @@ class Sweeper {
     Label symbol1 = PhaseSymbol(region.phase1);
     Label symbol2 = PhaseSymbol(region.phase2);
     const bool pair = region.phase2 != Phase::none;
+    frame::AddChartAmounts(screen_, t, PhaseName(region.phase1), PhaseName(region.phase2),
+                           pair ? (region.leftComposition - c) /
+                                      (region.leftComposition - region.rightComposition) * 100.0f
+                                : 0.0f);
 
     // Below Fe-C's eutectic the alloy heads for the eutectoid.
     if (letter_ == 'e' && s.rowThreeSet == 0 && t < 1140.0f) {
@@ -279,6 +283,7 @@ void FractionChartByTemperature(Lindor& lindor) {
       lindor.screen, lindor.view, columns,
       {.bottomScaleX = 380.0f, .topScaleX = 380.0f, .topScaleY = 12.0f, .titleX = 428.0f});
 
+  frame::StartTemperatureChartData(lindor.screen, lindor.view, lindor.scale);
   const float c = frame::AskChartComposition(lindor.screen, lindor.view, lindor.scale,
                                              lindor.names.rightSymbol.text);
   Sweeper(lindor, columns, c).Run();

@@ -49,6 +49,7 @@ struct Options {
   std::string labels;
   std::string text;
   std::string transcript;
+  std::string data;
   std::string frames;
   std::optional<std::int64_t> every;
   std::int64_t maxUnits = 100000000;
@@ -189,6 +190,7 @@ Options ParseOptions(int argc, char** argv, std::string_view name) {
     else if (option == "--labels") options.labels = value;
     else if (option == "--text") options.text = value;
     else if (option == "--transcript") options.transcript = value;
+    else if (option == "--data") options.data = value;
     else if (option == "--frames") options.frames = value;
     else if (option == "--every") options.every = ParseCount(option, value, 1);
     else if (option == "--max-units") options.maxUnits = ParseCount(option, value, 0);
@@ -288,6 +290,7 @@ bool WriteOutputs(const Options& options, replay::ScriptedRun& run, GifRecording
     ok &= WriteText(options.runner, options.labels, LetteringLines(screen.Lettering()));
   if (!options.transcript.empty())
     ok &= WriteText(options.runner, options.transcript, frame::Transcript(screen));
+  if (!options.data.empty()) ok &= WriteText(options.runner, options.data, frame::DataCsv(screen));
   return ok;
 }
 

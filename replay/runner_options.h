@@ -18,7 +18,7 @@ struct RunnerOption {
 };
 
 // clang-format off
-inline constexpr std::array<RunnerOption, 17> kRunnerOptions{{
+inline constexpr std::array<RunnerOption, 18> kRunnerOptions{{
     {"--keys", "TEXT", "the keys to type: each character is a key, except {enter}, {backspace}, "
                        "{esc}, {tab}, {f1} to {f12}, {up}, {down}, {left}, {right} and {lbrace}; "
                        "{at N} makes the next key arrive at program time N; {point X,Y} types what a "
@@ -38,6 +38,8 @@ inline constexpr std::array<RunnerOption, 17> kRunnerOptions{{
     {"--labels", "FILE", "every label drawn, in order: '+ X Y TEXT' drawn, '- X Y TEXT' erased"},
     {"--text", "FILE", "the text grid: 25 lines of what was last printed in each row"},
     {"--transcript", "FILE", "the screen as read: its text and lettering line by line (UTF-8)"},
+    {"--data", "FILE", "the numbers behind the screen's results table and chart as CSV "
+                       "(region,series,x,y); only the header row without them"},
     {"--frames", "DIR", "also DIR/frame-00001.png, ... every --every units of program time"},
     {"--every", "UNITS", "spacing of --frames (default 100); for --gif, at most one frame for "
                          "each UNITS of program time (default: every change)"},

@@ -105,9 +105,22 @@ void DrawCoolingCurveAxes(Solidify& solidify) {
 
 }  // namespace
 
+// The reading regions of every alloy's screen, in pixels and reading order: the phase diagram
+// with its axes, the cooling curve beside it, the caption under the diagram (the alloy and the
+// keys) and the microstructure window with its legends.
+// clang-format off
+constexpr std::array<frame::ReadingRegion, 4> kPanelRegions{{
+    {"Diagram",        {0,   0,   347, 119}},
+    {"Cooling curve",  {348, 0,   639, 109}},
+    {"Caption",        {0,   120, 349, 175}},
+    {"Microstructure", {350, 110, 639, 175}},
+}};
+// clang-format on
+
 void DrawAnimationGrid(Solidify& solidify) {
   frame::ScreenServices& screen = solidify.screen;
   frame::FreshGraphicsScreen(screen);
+  screen.DeclareRegions(kPanelRegions);
   for (float y = solidify.gridTop; y <= solidify.gridBottom; y += solidify.rowStep) {
     screen.DrawLine(solidify.gridLeft, y, solidify.gridRight, y, frame::kForeground);
   }

@@ -208,7 +208,7 @@ TEST_F(ReplayCommand, HelpListsEveryOptionAndVersionIsTheSuites) {
     EXPECT_TRUE(output.starts_with("usage: replay PROGRAM")) << asked;
     for (const char* option :
          {"--keys ", "--keys-file ", "--pbm ", "--png ", "--zoom ", "--labels ", "--text ",
-          "--transcript ", "--frames ", "--every ", "--max-units ", "--gif ", "--speed ",
+          "--transcript ", "--data ", "--frames ", "--every ", "--max-units ", "--gif ", "--speed ",
           "--black-on-white ", "--help ", "--version ", "menu"}) {
       EXPECT_NE(output.find(option), std::string::npos) << asked << ": " << option;
     }
@@ -626,6 +626,27 @@ TEST_F(ReplayCommand, WritesTheTranscriptOfTheFinalScreen) {
       << transcript;
   EXPECT_TRUE(transcript.ends_with("\nEnter a temperature:\n(<e> to exit)\n")) << transcript;
   EXPECT_EQ(transcript.find(" \n"), std::string::npos);
+  std::filesystem::remove(path);
+}
+
+TEST_F(ReplayCommand, WritesTheDataOfTheFinalScreenAsCsv) {
+  const auto read = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string path = Temporary("data.csv");
+  ASSERT_EQ(Run("lindor --keys ' e{enter}1{enter}800{enter}.2{enter}' --data " + path), 0);
+  // The numbers as computed, which the table letters to a tenth.
+  EXPECT_EQ(read(path),
+            "region,series,x,y\r\n"
+            "Results,temperature,1,800.000\r\nResults,phase,1,Alpha\r\n"
+            "Results,composition,1,0.014\r\nResults,amount,1,33.434\r\n"
+            "Results,temperature,2,800.000\r\nResults,phase,2,Gamma\r\n"
+            "Results,composition,2,0.294\r\nResults,amount,2,66.566\r\n")
+      << read(path);
+  // A screen without data: the header alone, in place of what the file held.
+  ASSERT_EQ(Run("lindor --data " + path), 0);
+  EXPECT_EQ(read(path), "region,series,x,y\r\n");
   std::filesystem::remove(path);
 }
 

@@ -62,6 +62,10 @@ EM_JS(void, coursework_show_text, (const char* text, int length), {
 });
 // clang-format on
 
+// Hands the page the screen's parts as JSON, just before the screen's text.
+EM_JS(void, coursework_show_parts, (const char* json, int length),
+      { courseworkPage.showParts(UTF8ToString(json, length)); });
+
 // A typed-ahead key goes to the program: the page keeps it with the keys typed since the
 // program started.
 // clang-format off
@@ -184,6 +188,10 @@ void CanvasDisplay::HandOverTypedAhead() {
 void CanvasDisplay::ShowScreenText() {
   nextText_ = Now() + kTextPeriod;
   if (!ReadsScreen()) return;
+  if (readParts_) {
+    const std::string parts = readParts_();
+    coursework_show_parts(parts.data(), static_cast<int>(parts.size()));
+  }
   const std::string text = ScreenTextNow();
   coursework_show_text(text.data(), static_cast<int>(text.size()));
 }

@@ -51,6 +51,9 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   // answers ('0' elsewhere), the keys it types, a line end, and the readout (UTF-8). The text
   // lasts until the next call.
   const char* AnswerPointerForPage(frame::PicturePixel pixel);
+  // How the page gets the screen's parts (its regions and the data behind its tables, as
+  // web/screen_parts_json.h writes them) each time it gets the screen's text, just before it.
+  void ReadScreenPartsWith(std::function<std::string()> read) { readParts_ = std::move(read); }
 
  private:
   using Millis = double;
@@ -85,6 +88,7 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   Millis nextText_ = 0;
 
   std::string pointerReply_;
+  std::function<std::string()> readParts_;
 };
 
 }  // namespace web

@@ -245,16 +245,119 @@
       return line !== "" && count <= 0;
     });
     screenText = text;
-    if (textPanel !== null && !textPanel.hidden) textPanel.textContent = text;
+    if (textPanel !== null && !textPanel.hidden) fillTextPanel(textPanel, text);
     if (said !== null && fresh.length > 0) said.textContent = fresh.join("\n");
+    sayNewResult();
   }
+
+  // ---- The screen by its parts: regions, tables and the data behind them ----
+  // The module hands over the screen's parts (web/screen_parts_json.h) just before its text:
+  // the panel shows each region under a heading, the results and the chart's amounts as
+  // tables; the live region says a new point of the results in one sentence; "Download data"
+  // saves the data as `replay --data` writes it.
+  let screenParts = { regions: [], resultsRegion: "", results: [], chartRegion: "", chart: null,
+                      sentence: "", csv: "region,series,x,y\r\n" };
+  let saidSentence = "";
+
+  function showParts(json) {
+    screenParts = JSON.parse(json);
+  }
+
+  function sayNewResult() {
+    const sentence = screenParts.sentence;
+    if (sentence === saidSentence) return;
+    saidSentence = sentence;
+    if (said !== null && sentence !== "") said.textContent = sentence;
+  }
+
+  function tableOf(caption, header, rows) {
+    const table = document.createElement("table");
+    const title = document.createElement("caption");
+    title.textContent = caption;
+    table.append(title);
+    const head = table.createTHead().insertRow();
+    for (const name of header) {
+      const cell = document.createElement("th");
+      cell.scope = "col";
+      cell.textContent = name;
+      head.append(cell);
+    }
+    const body = table.createTBody();
+    for (const row of rows) {
+      const line = body.insertRow();
+      for (const value of row) line.insertCell().textContent = value;
+    }
+    return table;
+  }
+
+  function linesElement(lines) {
+    const block = document.createElement("div");
+    block.className = "lines";
+    block.textContent = lines.join("\n");
+    return block;
+  }
+
+  // The transcript's blocks: a region's block starts with its name and a colon; the results
+  // block is its table, the chart block ends in its table of amounts.
+  function fillTextPanel(panel, text) {
+    const names = screenParts.regions;
+    if (names.length === 0) {
+      panel.textContent = text;
+      return;
+    }
+    panel.replaceChildren();
+    for (const block of text.split("\n\n")) {
+      const lines = block.split("\n").filter((line) => line !== "");
+      if (lines.length === 0) continue;
+      const name = lines[0].endsWith(":") ? lines[0].slice(0, -1) : null;
+      if (name === null || !names.includes(name)) {
+        panel.append(linesElement(lines));
+        continue;
+      }
+      const section = document.createElement("section");
+      const heading = document.createElement("h2");
+      heading.textContent = name;
+      section.append(heading);
+      let body = lines.slice(1);
+      if (name === screenParts.resultsRegion && body.length > 0) {
+        section.append(tableOf("Results", ["Temperature °C", "Phase", "Composition", "Amount"],
+                               screenParts.results));
+        body = [];
+      } else if (name === screenParts.chartRegion && screenParts.chart !== null &&
+                 screenParts.chart.header.length > 0) {
+        const chart = screenParts.chart;
+        body = body.slice(0, Math.max(0, body.length - 1 - chart.rows.length));
+        if (body.length > 0) section.append(linesElement(body));
+        section.append(tableOf("Amounts at the grid lines", chart.header, chart.rows));
+        body = [];
+      }
+      if (body.length > 0) section.append(linesElement(body));
+      panel.append(section);
+    }
+  }
+
+  // The data as a file: the same bytes as `replay --data` (the text is UTF-8 either way).
+  function attachDataDownload(button) {
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([screenParts.csv], { type: "text/csv" }));
+      link.download = (program || "coursework") + "-data.csv";
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    });
+    button.hidden = false;
+  }
+  // ---- End of the screen by its parts ----
 
   // The panel and its button. Ctrl+A (or Cmd+A) in the panel selects its text only.
   function attachTextPanel(panel, toggle) {
     toggle.addEventListener("mousedown", (event) => event.preventDefault());
     toggle.addEventListener("click", () => {
       panel.hidden = !panel.hidden;
-      panel.textContent = screenText;
+      fillTextPanel(panel, screenText);
       toggle.setAttribute("aria-expanded", String(!panel.hidden));
     });
     panel.addEventListener("keydown", (event) => {
@@ -649,6 +752,7 @@
       say(paused ? kPausedLine : "");
     },
     showText: showText,
+    showParts: showParts,
     programStarted(name) {
       program = name;
       programKeys = [];
@@ -708,6 +812,11 @@
     transcript() {
       return screenText;
     },
+    // The data behind the screen's results table and chart as CSV, as `replay --data` writes
+    // it, for the screen as the transcript reads it.
+    data() {
+      return screenParts.csv;
+    },
   };
 
   attachScreen(document.getElementById("screen"));
@@ -717,6 +826,8 @@
   if (keypad !== null && toggle !== null) attachKeypad(keypad, toggle);
   const textButton = document.getElementById("text-button");
   if (textPanel !== null && textButton !== null) attachTextPanel(textPanel, textButton);
+  const dataButton = document.getElementById("download-data");
+  if (dataButton !== null) attachDataDownload(dataButton);
   const tools = document.getElementById("tools");
   if (tools !== null) attachTools(tools);
 })();

@@ -18,6 +18,7 @@
 #include "frame/settings/run_speed.h"
 #include "suite/program_mains.h"
 #include "web/canvas_display.h"
+#include "web/screen_parts_json.h"
 
 // Copies the page's setting `name` (of its address, or the title line `name` of its
 // settings.json, which the page has read before the module starts) into `out` (at most `size`
@@ -125,12 +126,14 @@ extern "C" void coursework_run_program(web::CanvasDisplay& display, suite::Progr
     display.ReadScreenWith([&services] { return frame::Transcript(services); });
     display.AnswerPointerWith(
         [&services](frame::PicturePixel pixel) { return services.AnswerPointer(pixel); });
+    display.ReadScreenPartsWith([&services] { return web::ScreenPartsJson(services.Parts()); });
     main(services);
   } catch (const frame::ProgramSwitch& programSwitch) {
     next = programSwitch.program;
   }
   display.ReadScreenWith({});
   display.AnswerPointerWith({});
+  display.ReadScreenPartsWith({});
 }
 
 namespace web {

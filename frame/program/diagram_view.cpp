@@ -64,6 +64,45 @@ ViewGeometry ViewGeometryOf(std::string_view viewChoice) {
   return view;
 }
 
+namespace {
+
+// The reading regions of the views, in pixels. The results table starts where its temperatures
+// do, just right of the field labels that a diagram letters beside its plot. A view's chart stands
+// inside the diagram's column (the smaller region takes what lies in both); the composition chart's
+// title stands upright left of its scale.
+// clang-format off
+constexpr std::array<ReadingRegion, 3> kAnalysisRegions{{
+    {"Diagram",  {0,   0,   324, 119}},
+    {"Results",  {325, 0,   639, 199}},
+    {"Question", {0,   120, 324, 199}},
+}};
+constexpr std::array<ReadingRegion, 3> kCompositionChartRegions{{
+    {"Diagram",  {0,   0,   369, 179}},
+    {"Chart",    {36,  94,  369, 161}, {0, 94, 35, 168}},
+    {"Question", {370, 0,   639, 40}},
+}};
+constexpr std::array<ReadingRegion, 3> kTemperatureChartRegions{{
+    {"Diagram",  {0,   0,   351, 125}},
+    {"Chart",    {352, 0,   639, 125}},
+    {"Question", {0,   126, 639, 175}},
+}};
+// clang-format on
+
+constexpr std::string_view kResultsRegion = "Results";
+constexpr std::string_view kChartRegion = "Chart";
+
+}  // namespace
+
+void DeclareViewRegions(ScreenServices& screen, std::string_view viewChoice) {
+  if (viewChoice == "2") {
+    screen.DeclareRegions(kCompositionChartRegions);
+  } else if (viewChoice == "3") {
+    screen.DeclareRegions(kTemperatureChartRegions);
+  } else {
+    screen.DeclareRegions(kAnalysisRegions);
+  }
+}
+
 // ---- The plot frame -------------------------------------------------------------------------
 
 void DrawHorizontalGridLines(ScreenServices& screen, const ViewGeometry& view) {
@@ -319,6 +358,18 @@ void LetterTableRow(ScreenServices& screen, float y, const Label& phaseName, flo
   screen.DrawStrokes(glyph::percent);
 }
 
+void StartResultsData(ScreenServices& screen, const ElementNames& names) {
+  screen.StartResults(kResultsRegion, names.rightSymbol.text);
+}
+
+void AddResultsRow(ScreenServices& screen, bool firstOfPoint, float t, const Label& phaseName,
+                   float composition, float amount) {
+  const std::vector<ResultRow>& rows = screen.Parts().results;
+  const int last = rows.empty() ? 0 : rows.back().point;
+  screen.AddResultRow(
+      ResultRow{firstOfPoint ? last + 1 : last, t, phaseName.text, composition, amount});
+}
+
 // ---- The fraction charts --------------------------------------------------------------------
 
 void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
@@ -354,6 +405,39 @@ void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
     y += 20.0f;
   }
   LetterAt(screen, 20.0f, 325.0f, ComposeLabel({glyph::percent, glyph::space}));
+}
+
+void StartCompositionChartData(ScreenServices& screen, const ViewGeometry& view,
+                               const DiagramScale& scale, const ElementNames& names) {
+  ChartData chart{kChartRegion, "% " + names.rightSymbol.text, {}, {}};
+  const float percentPerColumn = view.gridStepX / scale.pxPerPercent;
+  for (int column = 0; column <= 10; ++column) {
+    chart.gridLines.push_back(static_cast<float>(column) * percentPerColumn);
+  }
+  screen.StartChart(std::move(chart));
+}
+
+void StartTemperatureChartData(ScreenServices& screen, const ViewGeometry& view,
+                               const DiagramScale& scale) {
+  ChartData chart{kChartRegion, "°C", {}, {}};
+  // From the top of the diagram down, as the chart is read against the diagram.
+  const float degreesPerRow = view.gridStepY / scale.pxPerDegree;
+  for (int row = 0; row <= 10; ++row) {
+    chart.gridLines.push_back(scale.tMax - static_cast<float>(row) * degreesPerRow);
+  }
+  screen.StartChart(std::move(chart));
+}
+
+void AddChartAmounts(ScreenServices& screen, float x, const Label& phase1Name,
+                     const Label& phase2Name, float amount2) {
+  ChartPoint point{x, {}};
+  if (phase2Name.text.empty() || phase2Name.text == " ") {
+    point.amounts.push_back({phase1Name.text, 100.0f});
+  } else {
+    point.amounts.push_back({phase1Name.text, 100.0f - amount2});
+    point.amounts.push_back({phase2Name.text, amount2});
+  }
+  screen.AddChartPoint(std::move(point));
 }
 
 void DrawAmountColumnsFrame(ScreenServices& screen, const ViewGeometry& view,

@@ -33,6 +33,11 @@ void ShowViewMenu(ScreenServices& screen);
 // The plot rectangle and lettering shifts of view "1", "2" or "3"; any other answer is view 1.
 ViewGeometry ViewGeometryOf(std::string_view viewChoice);
 
+// Names the reading regions of view "1", "2" or "3" on its fresh screen, in reading order:
+// the diagram with its axes, then the results table (view 1) or the fraction chart, then the
+// question asked under or beside it.
+void DeclareViewRegions(ScreenServices& screen, std::string_view viewChoice);
+
 // ---- The plot frame -------------------------------------------------------------------------
 
 // The eleven horizontal grid lines from the top of the plot to its bottom.
@@ -146,6 +151,12 @@ struct TableColumns {
 void LetterTableRow(ScreenServices& screen, float y, const Label& phaseName, float composition,
                     float amount, const ElementNames& names, const TableColumns& columns);
 
+// The data behind the table: started empty with the view, then a row for each row lettered,
+// `firstOfPoint` for the first row of a typed point.
+void StartResultsData(ScreenServices& screen, const ElementNames& names);
+void AddResultsRow(ScreenServices& screen, bool firstOfPoint, float t, const Label& phaseName,
+                   float composition, float amount);
+
 // ---- The fraction charts --------------------------------------------------------------------
 
 // The chart under the diagram (amount against composition), in pixels: four bands of 25 %.
@@ -161,6 +172,17 @@ struct AmountRows {
 void DrawAmountRowsFrame(ScreenServices& screen, const ViewGeometry& view,
                          const DiagramScale& scale, const ScaledMoves& moves,
                          const AmountRows& rows);
+
+// The data behind a fraction chart: started with the chart, its grid lines every tenth of the
+// composition axis (amount against composition) or on every grid line of temperature (amount
+// against temperature); then each point the chart computes, with its phases by the lever
+// rule: phase 1 alone is 100 % of the alloy, a pair splits it, `amount2` percent phase 2.
+void StartCompositionChartData(ScreenServices& screen, const ViewGeometry& view,
+                               const DiagramScale& scale, const ElementNames& names);
+void StartTemperatureChartData(ScreenServices& screen, const ViewGeometry& view,
+                               const DiagramScale& scale);
+void AddChartAmounts(ScreenServices& screen, float x, const Label& phase1Name,
+                     const Label& phase2Name, float amount2);
 
 // Asks for the temperature of the amount-against-composition chart, above the diagram, until
 // one lies in the diagram's range; marks it across the diagram with ten-pixel dashes and

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "frame/lettering/glyph_layout.h"
@@ -20,6 +22,8 @@ struct Item {
   std::int64_t endX = 0;  // where the next character would start
   std::int64_t y = 0;     // its pen row
   PixelBox box;           // the pixels it can light; empty for a blank
+  std::size_t run = 0;    // the label it belongs to: glyphs lettered one after the other
+  std::int64_t runX = 0;  // where that label starts
 
   bool Blank() const { return box.Empty(); }
   std::int64_t MiddleX() const { return Blank() ? x : box.left + (box.right - box.left) / 2; }
@@ -34,6 +38,14 @@ constexpr std::int64_t kCellPenRow = 3;
 
 constexpr std::string_view kBlank = " ";
 constexpr std::string_view kDegreeCelsius = "°C";
+// The suite letters the liquid field of its diagrams with the corner mark, which stands there
+// for the letter L.
+constexpr std::string_view kCornerMark = "∟";
+constexpr std::string_view kLiquid = "L";
+
+bool IsArrow(std::string_view text) {
+  return text == "←" || text == "→" || text == "↑" || text == "↓";
+}
 
 // The printable characters of the text grid, for items to view.
 constexpr std::array<char, 128> kAscii = [] {
@@ -73,24 +85,59 @@ void CollectLettering(const std::vector<PlacedGlyph>& glyphs, std::vector<Item>&
     degreeC[i] = DegreeSignsC(glyphs, i);
     if (degreeC[i]) read[*degreeC[i]] = true;
   }
+  // A label's glyphs follow one another in the record, each starting where the one before
+  // left the pen; a label drawn in pieces from where the last piece ended reads as one.
+  std::size_t run = 0;
+  std::int64_t runX = 0;
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const bool continues =
+        i > 0 && glyphs[i].x == glyphs[i - 1].endX && glyphs[i].y == glyphs[i - 1].endY;
+    if (!continues) {
+      ++run;
+      runX = glyphs[i].x;
+    }
     const bool inRule =
         (i > 0 && joinedRule(i - 1, i)) || (i + 1 < glyphs.size() && joinedRule(i, i + 1));
     if (read[i] || inRule) continue;
     const PlacedGlyph& glyph = glyphs[i];
     if (degreeC[i]) {
       const PlacedGlyph& c = glyphs[*degreeC[i]];
-      items.push_back(Item{kDegreeCelsius, glyph.x, c.endX, c.y, glyph.ink.Joined(c.ink)});
+      items.push_back(
+          Item{kDegreeCelsius, glyph.x, c.endX, c.y, glyph.ink.Joined(c.ink), run, runX});
       continue;
     }
-    items.push_back(Item{glyph.text, glyph.x, glyph.endX, glyph.y,
-                         glyph.text == kBlank ? PixelBox{} : glyph.ink});
+    const std::string_view text = glyph.text == kCornerMark ? kLiquid : glyph.text;
+    items.push_back(Item{text, glyph.x, glyph.endX, glyph.y,
+                         glyph.text == kBlank ? PixelBox{} : glyph.ink, run, runX});
   }
+}
+
+// An arrow lettered under a phase's symbol points from it: it reads on the symbol's line, in
+// the symbol's region. Returns, for each item, the item whose place it is read in.
+std::vector<std::size_t> LiftArrowsToTheirLabels(std::vector<Item>& items,
+                                                 std::size_t letteringItems) {
+  std::vector<std::size_t> readAt(items.size());
+  for (std::size_t i = 0; i < readAt.size(); ++i) readAt[i] = i;
+  for (std::size_t a = 0; a < letteringItems; ++a) {
+    if (!IsArrow(items[a].text)) continue;
+    for (std::size_t s = 0; s < letteringItems; ++s) {
+      const Item& symbol = items[s];
+      const std::int64_t above = items[a].y - symbol.y;
+      if (s == a || symbol.Blank() || IsArrow(symbol.text) || above <= kGlyphHeight ||
+          above > 2 * kGlyphHeight || std::abs(symbol.x - items[a].x) >= kGlyphAdvance) {
+        continue;
+      }
+      items[a].y = symbol.y;
+      readAt[a] = s;
+      break;
+    }
+  }
+  return readAt;
 }
 
 // A text row from its first to its last character shown; blanks, covered cells, characters
 // the text font does not print and rules of underscores read as blanks.
-void CollectTextRow(const TextGrid& text, int row, std::vector<Item>& items) {
+void CollectTextRow(const TextGrid& text, int row, std::vector<Item>& items, std::size_t& run) {
   std::array<char, kTextColumns> shown{};
   for (int column = 1; column <= kTextColumns; ++column) {
     const char c = text.Character(row, column);
@@ -112,7 +159,8 @@ void CollectTextRow(const TextGrid& text, int row, std::vector<Item>& items) {
     const std::int64_t left = (cell - shown.begin()) * kCellSize;
     const PixelBox box =
         *cell == ' ' ? PixelBox{} : PixelBox{left, top, left + kCellSize - 1, top + kCellSize - 1};
-    items.push_back(Item{AsciiText(*cell), left, left + kCellSize, top + kCellPenRow, box});
+    items.push_back(
+        Item{AsciiText(*cell), left, left + kCellSize, top + kCellPenRow, box, ++run, left});
   }
 }
 
@@ -285,10 +333,15 @@ std::string ReadLine(const std::vector<Item>& items, const Ids& line) {
   std::string text;
   bool blank = false;
   std::optional<std::int64_t> end;
+  std::size_t run = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const Item& item = items[line[i]];
-    if (end && item.x - *end >= kGlyphAdvance) blank = true;
+    // A label lettered over another reads after it, each whole.
+    if (end && (item.x - *end >= kGlyphAdvance || (item.run != run && item.x < *end))) {
+      blank = true;
+    }
     end = item.endX;
+    run = item.run;
     if (item.Blank()) {
       blank = true;
       continue;
@@ -311,8 +364,12 @@ std::vector<std::string> ReadBlock(const std::vector<Item>& items, Ids ids) {
     const auto last = std::find_if(
         first, ids.end(), [&](std::size_t id) { return items[id].y >= top + kGlyphHeight; });
     Ids line(first, last);
-    std::stable_sort(line.begin(), line.end(),
-                     [&](std::size_t a, std::size_t b) { return items[a].x < items[b].x; });
+    // Left to right, a label's glyphs together: two labels that overlap read one after the
+    // other.
+    std::stable_sort(line.begin(), line.end(), [&](std::size_t a, std::size_t b) {
+      return std::tie(items[a].runX, items[a].run, items[a].x) <
+             std::tie(items[b].runX, items[b].run, items[b].x);
+    });
     std::string text = ReadLine(items, line);
     if (!text.empty()) lines.push_back(std::move(text));
     first = last;
@@ -320,29 +377,104 @@ std::vector<std::string> ReadBlock(const std::vector<Item>& items, Ids ids) {
   return lines;
 }
 
+// ---- Regions --------------------------------------------------------------------------------
+
+bool IsLetterOrDigit(std::string_view text) {
+  return text.size() == 1 && std::isalnum(static_cast<unsigned char>(text[0])) != 0;
+}
+
+// A title lettered one glyph a line, read top to bottom as one line: a blank parts a word from
+// a sign ("Amount %").
+std::string ReadUprightTitle(const std::vector<Item>& items, Ids ids) {
+  std::stable_sort(ids.begin(), ids.end(),
+                   [&](std::size_t a, std::size_t b) { return items[a].y < items[b].y; });
+  std::string text;
+  std::optional<bool> wordBefore;
+  for (std::size_t id : ids) {
+    if (items[id].Blank()) continue;
+    const bool word = IsLetterOrDigit(items[id].text);
+    if (wordBefore && *wordBefore != word) text += ' ';
+    wordBefore = word;
+    text += items[id].text;
+  }
+  return text;
+}
+
+// The smallest of the regions that holds the point, if any.
+std::optional<std::size_t> RegionAt(const std::vector<ReadingRegion>& regions, std::int64_t x,
+                                    std::int64_t y) {
+  std::optional<std::size_t> found;
+  const auto size = [](const PixelBox& box) {
+    return (box.right - box.left + 1) * (box.bottom - box.top + 1);
+  };
+  for (std::size_t r = 0; r < regions.size(); ++r) {
+    if (!regions[r].area.Contains(x, y)) continue;
+    if (!found || size(regions[r].area) < size(regions[*found].area)) found = r;
+  }
+  return found;
+}
+
+void AppendBlock(std::string& transcript, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  if (!transcript.empty()) transcript += '\n';
+  for (const std::string& line : lines) transcript += line + '\n';
+}
+
 }  // namespace
 
 std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
                        const Raster& picture) {
+  return Transcript(text, lettering, picture, ScreenParts{});
+}
+
+std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
+                       const Raster& picture, const ScreenParts& parts) {
   const std::vector<PlacedGlyph> glyphs = lettering.Shown(text);
   std::vector<Item> items;
   items.reserve(glyphs.size() + 2 * kTextColumns);
   CollectLettering(glyphs, items);
-  for (int row = 1; row <= kTextRows; ++row) CollectTextRow(text, row, items);
+  const std::size_t letteringItems = items.size();
+  std::size_t run = items.empty() ? 0 : items.back().run;
+  for (int row = 1; row <= kTextRows; ++row) CollectTextRow(text, row, items, run);
 
-  Ids all(items.size());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  std::vector<Ids> blocks;
-  for (const Ids& band : CutAcross(items, all, picture)) {
-    for (Ids& side : CutDown(items, band, picture)) blocks.push_back(std::move(side));
+  // Each region takes what stands in it (an arrow goes with its symbol); the rest is read after
+  // the regions, by the screen's geometry alone.
+  const std::vector<ReadingRegion>& regions = parts.regions;
+  std::vector<Ids> inRegion(regions.size());
+  std::vector<Ids> inTitle(regions.size());
+  Ids elsewhere;
+  const std::vector<std::size_t> readAt = LiftArrowsToTheirLabels(items, letteringItems);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[readAt[i]];
+    const std::int64_t x = item.MiddleX();
+    const std::int64_t y = item.MiddleY();
+    const auto title = std::find_if(
+        regions.begin(), regions.end(),
+        [&](const ReadingRegion& region) { return region.uprightTitle.Contains(x, y); });
+    if (title != regions.end()) {
+      inTitle[static_cast<std::size_t>(title - regions.begin())].push_back(i);
+    } else if (const std::optional<std::size_t> region = RegionAt(regions, x, y)) {
+      inRegion[*region].push_back(i);
+    } else {
+      elsewhere.push_back(i);
+    }
   }
 
   std::string transcript;
-  for (const Ids& block : blocks) {
-    const std::vector<std::string> lines = ReadBlock(items, block);
-    if (lines.empty()) continue;
-    if (!transcript.empty()) transcript += '\n';
-    for (const std::string& line : lines) transcript += line + '\n';
+  for (std::size_t r = 0; r < regions.size(); ++r) {
+    std::vector<std::string> lines{std::string(regions[r].name) + ':'};
+    if (!inTitle[r].empty()) lines.push_back(ReadUprightTitle(items, inTitle[r]));
+    for (std::string& line : ReadBlock(items, inRegion[r])) lines.push_back(std::move(line));
+    if (parts.chart && parts.chart->region == regions[r].name) {
+      for (std::string& line : ChartTableLines(*parts.chart)) lines.push_back(std::move(line));
+    }
+    AppendBlock(transcript, lines);
+  }
+
+  for (const Ids& band : CutAcross(items, elsewhere, picture)) {
+    for (const Ids& side : CutDown(items, band, picture)) {
+      AppendBlock(transcript, ReadBlock(items, side));
+    }
   }
   return transcript;
 }

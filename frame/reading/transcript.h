@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/reading/screen_parts.h"
 #include "frame/reading/visible_lettering.h"
 #include "frame/screen/raster.h"
 #include "frame/screen/text_grid.h"
@@ -23,9 +24,19 @@ namespace frame {
 // their characters (α, β, γ, ←, ...), a raised o just before a C as °C, and a rule of
 // underscores not at all.
 //
+// A screen whose layout names its regions (frame/reading/screen_parts.h) is read region by
+// region, in their order: each is led by a line of its name and a colon, and its lettering and
+// text follow by the line rule above (a chart's upright title as one line first, its amounts at
+// the grid lines last); what lies in no region is read by the rules above after the regions.
+// Everywhere a label's glyphs stay together (two labels that overlap read one after the
+// other), an arrow lettered under a phase's symbol reads on the symbol's line and the corner
+// mark that letters the liquid field reads as L.
+//
 // Every backend reads it through its screen services (`Transcript(screen)`), at any time: the
 // runner for --transcript, a window for the clipboard, the page for its text of the screen.
 std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
                        const Raster& picture);
+std::string Transcript(const TextGrid& text, const VisibleLettering& lettering,
+                       const Raster& picture, const ScreenParts& parts);
 
 }  // namespace frame

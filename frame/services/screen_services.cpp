@@ -73,7 +73,10 @@ std::optional<std::string> ScreenServices::NextKey(bool wait) {
   }
 }
 
-void ScreenServices::ClearShownText() { shownLettering_.Clear(); }
+void ScreenServices::ClearShownText() {
+  shownLettering_.Clear();
+  parts_ = ScreenParts{};
+}
 
 void ScreenServices::CoverShownText(const PixelBox& area) {
   shownLettering_.Cover(area, text_);
@@ -317,8 +320,28 @@ PointerTargets ScreenServices::PublishPointerTargets(PointerTargets targets) {
   return std::exchange(pointerTargets_, std::move(targets));
 }
 
-std::string Transcript(const ScreenServices& screen) {
-  return Transcript(screen.Text(), screen.ShownLettering(), screen.Picture());
+void ScreenServices::DeclareRegions(std::span<const ReadingRegion> regions) {
+  parts_.regions.assign(regions.begin(), regions.end());
 }
+
+void ScreenServices::StartResults(std::string_view region, std::string element) {
+  parts_.resultsRegion = region;
+  parts_.element = std::move(element);
+  parts_.results.clear();
+}
+
+void ScreenServices::AddResultRow(ResultRow row) { parts_.results.push_back(std::move(row)); }
+
+void ScreenServices::StartChart(ChartData chart) { parts_.chart = std::move(chart); }
+
+void ScreenServices::AddChartPoint(ChartPoint point) {
+  if (parts_.chart) parts_.chart->points.push_back(std::move(point));
+}
+
+std::string Transcript(const ScreenServices& screen) {
+  return Transcript(screen.Text(), screen.ShownLettering(), screen.Picture(), screen.Parts());
+}
+
+std::string DataCsv(const ScreenServices& screen) { return DataCsv(screen.Parts()); }
 
 }  // namespace frame

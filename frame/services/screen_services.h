@@ -4,12 +4,14 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "frame/lettering/label.h"
+#include "frame/reading/screen_parts.h"
 #include "frame/reading/visible_lettering.h"
 #include "frame/screen/raster.h"
 #include "frame/screen/text_grid.h"
@@ -119,6 +121,17 @@ class ScreenServices {
   // Puts `targets` in place of those published; returns those they replace.
   PointerTargets PublishPointerTargets(PointerTargets targets);
 
+  // The screen's parts (frame/reading/screen_parts.h): the layout names its reading regions
+  // once its screen is fresh, and the program hands over the numbers its results table and
+  // its chart show as it letters and draws them. A fresh screen has none. These draw nothing
+  // and are not steps of the program.
+  void DeclareRegions(std::span<const ReadingRegion> regions);
+  void StartResults(std::string_view region, std::string element);
+  void AddResultRow(ResultRow row);
+  void StartChart(ChartData chart);
+  void AddChartPoint(ChartPoint point);
+  const ScreenParts& Parts() const { return parts_; }
+
  private:
   struct Trap {
     std::function<void()> handler;
@@ -157,6 +170,7 @@ class ScreenServices {
   CreditLines credits_;
   PointerTargets pointerTargets_;
   std::size_t answerTyped_ = 0;  // characters of the answer being read
+  ScreenParts parts_;
 };
 
 // A wait's pointer targets, published for as long as the wait lasts; those of the wait around
@@ -176,5 +190,9 @@ class PointerTargetsScope {
 
 // The screen as a student reads it (see frame/reading/transcript.h), at any time.
 std::string Transcript(const ScreenServices& screen);
+
+// The data behind the screen's tables and charts as CSV (frame/reading/screen_parts.h), at any
+// time: the runner for --data, the page for its download.
+std::string DataCsv(const ScreenServices& screen);
 
 }  // namespace frame

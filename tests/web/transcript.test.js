@@ -60,11 +60,8 @@ describe("the live region", () => {
     await web.typeKeys(page, kLindorAnalysis);
     assert.strictEqual(await page.evaluate(() => document.getElementById("said").ariaLive),
                        "polite");
-    const lines = (await said()).split("\n");
-    assert.ok(lines.includes("900.0 Alpha 40.0Cu-60.0Ni 100.0%"), lines.join(" | "));
-    // Only what is new: the rows of the points before are not said again.
-    assert.ok(!lines.some((line) => line.startsWith("1250.0") || line.startsWith("1100.0")),
-              lines.join(" | "));
+    // One sentence of the newest point; the rows of the points before are not said again.
+    assert.strictEqual(await said(), "900 °C: Alpha, 60.0 % Ni, 100.0 %.");
   });
 
   test("an answer's typed characters are said, and a key that brings nothing new leaves the " +
@@ -99,13 +96,17 @@ describe("the panel with the text of the screen", () => {
     // The keys still go to the program, and the panel follows it.
     await web.typeKeys(page, " b{enter}1{enter}1250{enter}50{enter}");
     const expected = web.replayScreen("lindor", " b{enter}1{enter}1250{enter}50{enter}");
-    assert.strictEqual(await panel.textContent(), expected.transcript);
+    // The screen's regions, each under its heading.
+    assert.deepStrictEqual(await panel.getByRole("heading").allTextContents(),
+                           ["Diagram", "Results", "Question"]);
+    assert.match(await panel.textContent(), /Weight Percentage Nickel/);
     // Ctrl+A in the panel selects its text only, ready to copy.
     await panel.focus();
     await page.keyboard.press("Control+A");
-    // (A selection of a pre leaves out its last line end.)
-    assert.strictEqual(await page.evaluate(() => window.getSelection().toString()),
-                       expected.transcript.trimEnd());
+    const selected = await page.evaluate(() => window.getSelection().toString());
+    assert.match(selected, /^Diagram\n/);
+    assert.match(selected, /Enter a temperature:/);
+    assert.ok(!selected.includes("Text of the screen"), selected);
     await button.click();
     assert.strictEqual(await button.getAttribute("aria-expanded"), "false");
     assert.strictEqual(await panel.count(), 0);
