@@ -1,4 +1,4 @@
-// The real window, on SDL's offscreen driver: what it shows, read back from the renderer, and
+// The real window, on SDL's offscreen driver: what it shows, read back from its surface, and
 // keys pushed into SDL's event queue as the window system would deliver them.
 
 #include "window/window_display.h"

@@ -151,10 +151,16 @@ WindowDisplay::WindowDisplay(std::string_view program, const StartOptions& start
   SDL_SetWindowMinimumSize(window_, kNarrowestWindow, kLowestWindow);
   SetIcon();
 
-  // The window's surface in the window system's own memory (shared memory under X11), so that
-  // sending a few changed rectangles sends only them; drawn through OpenGL instead (SDL's
-  // default where it can), every update would redraw and send the whole window.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Under X11 the window's surface is the X server's shared memory, so that sending a few
+  // changed rectangles sends only them; drawn through OpenGL instead (SDL's default where it
+  // can), every update would draw and send the whole window. The offscreen driver (the tests')
+  // has a surface of its own too; other video drivers may have none but SDL's OpenGL one, and
+  // keep it.
+  const std::string_view driver =
+      SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "x11" || driver == "offscreen") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   composed_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   if (composed_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     if (composed_ != nullptr) SDL_FreeSurface(composed_);
