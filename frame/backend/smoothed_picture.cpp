@@ -1,6 +1,7 @@
 #include "frame/backend/smoothed_picture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/backend/real_time_display.h"
 #include "frame/screen/text_grid.h"
