@@ -302,23 +302,15 @@ WindowFrame ScaledPicture(const Raster& picture, std::optional<CellPosition> cur
   return frame;
 }
 
-// The largest difference of grey between the two pictures, and how many pixels differ by more
-// than a few levels (only pixels on edges may differ at all).
-struct GreyDifference {
+// The largest difference of grey between two pictures of the same size.
+int LargestGreyDifference(const WindowFrame& shown, const WindowFrame& expected) {
   int largest = 0;
-  int beyondFewLevels = 0;
-};
-
-GreyDifference CompareGreys(const WindowFrame& shown, const WindowFrame& expected) {
-  GreyDifference difference;
   for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
     const int a = static_cast<int>((shown.pixels[i] >> 8) & 0xFFu);
     const int b = static_cast<int>((expected.pixels[i] >> 8) & 0xFFu);
-    const int d = std::abs(a - b);
-    difference.largest = std::max(difference.largest, d);
-    difference.beyondFewLevels += d > 8 ? 1 : 0;
+    largest = std::max(largest, std::abs(a - b));
   }
-  return difference;
+  return largest;
 }
 
 // The window sends only what changed from frame to frame: after an animation (a box and a
@@ -375,9 +367,8 @@ TEST_F(WindowTest, ShowsThePictureAsScaledAfterAnimationsResizesAndFullScreen) {
     const WindowFrame shown = display_->CaptureFrame();
     const WindowFrame expected =
         ScaledPicture(services_->Picture(), cursor, shown.width, shown.height);
-    const GreyDifference difference = CompareGreys(shown, expected);
-    EXPECT_LE(difference.largest, 64);
-    EXPECT_EQ(difference.beyondFewLevels, 0);
+    // The smoothing may differ from SDL's by a few levels of grey on edges, never more.
+    EXPECT_LE(LargestGreyDifference(shown, expected), 8);
   }
 }
 
