@@ -114,12 +114,16 @@ async function main() {
     window.addEventListener("keydown", (event) => {
       pressed = event.timeStamp;
     }, { capture: true });
-    const show = window.courseworkPage.showPicture;
-    window.courseworkPage.showPicture = (rgba) => {
-      show(rgba);
-      if (pressed !== null) window.benchLatencies.push(performance.now() - pressed);
-      pressed = null;
-    };
+    // The module hands over the whole picture or only a changed part of it.
+    for (const name of ["showPicture", "showPicturePart"]) {
+      const show = window.courseworkPage[name];
+      if (show === undefined) continue;
+      window.courseworkPage[name] = (...picture) => {
+        show(...picture);
+        if (pressed !== null) window.benchLatencies.push(performance.now() - pressed);
+        pressed = null;
+      };
+    }
   });
   for (let i = 0; i < 40; ++i) {
     await page.keyboard.press(i % 2 === 0 ? "5" : "Backspace");
@@ -152,7 +156,10 @@ async function main() {
     await web.typeKeys(page, " ");
     await page.keyboard.press("1");
     await page.keyboard.press("Enter");
-    const share = await coreShare(expected / 1000 - 1);
+    const tasks = await taskSeconds();
+    const seconds = expected / 1000 - 1;
+    const share = await coreShare(seconds);
+    const pageShare = 100 * ((await taskSeconds()) - tasks) / seconds;
     await new Promise((done) => setTimeout(done, 2000));
     await web.waitForKeyWait(page, 60000);
     const { millis } = await page.evaluate(() => window.coursework.clock());
@@ -161,7 +168,8 @@ async function main() {
     const read = await page.evaluate(() => window.coursework.transcript()) === animation.transcript;
     console.log(`solidify's first animation, text panel ${panel}: ${millis.toFixed(1)} ms for ` +
                 `${expected} ms of pauses, error ${(100 * (millis - expected) / expected).toFixed(3)} %, ` +
-                `${share.toFixed(1)} % of one core while it ran; last screen and its text as ` +
+                `${share.toFixed(1)} % of one core while it ran (the page's main thread busy ` +
+                `${pageShare.toFixed(2)} %); last screen and its text as ` +
                 `replay's: ${same}, ${read}`);
   }
 

@@ -16,5 +16,5 @@ cleanup() {
 trap cleanup EXIT
 
 private_xvfb_start "$work" || { echo "Xvfb did not start" >&2; exit 1; }
-NODE_PATH="$PWD/build-web/test-tools/node_modules" COURSEWORK_WEB_BUILD=build-web \
+NODE_PATH="$PWD/build-web/test-tools/node_modules" COURSEWORK_WEB_BUILD=${COURSEWORK_WEB_BUILD:-build-web} \
   COURSEWORK_REPLAY="$build/bin/replay" node bench/web_bench.js

@@ -129,9 +129,9 @@ void MeasureEcho(WindowDisplay& display, ScreenServices& services) {
   };
   std::printf(
       "echo: %zu keys, %ld not shown within %lld s; "
-      "median %.2f ms, 95%% %.2f ms, max %.2f ms\n",
+      "median %.2f ms, 95%% %.2f ms, 99%% %.2f ms, max %.2f ms\n",
       latencies.size(), static_cast<long>(missed), static_cast<long long>(kEchoTimeout.count()),
-      at(0.5), at(0.95), latencies.back());
+      at(0.5), at(0.95), at(0.99), latencies.back());
 }
 
 // Starts the program clock afresh the way a program does: by waiting for a key.

@@ -1,4 +1,4 @@
-// The real window, on SDL's offscreen driver: what it shows, read back from the renderer, and
+// The real window, on SDL's offscreen driver: what it shows, read back from its surface, and
 // keys pushed into SDL's event queue as the window system would deliver them.
 
 #include "window/window_display.h"
@@ -266,6 +266,111 @@ TEST_F(WindowTest, DrawsTheAnswerCursorOverThePictureNeverIntoIt) {
   display_->ShowAnswerCursor(std::nullopt);
   Show();
   EXPECT_FALSE(Bright(display_->CaptureFrame().At(x, y)));
+}
+
+// The picture scaled as the window shows it, worked out here the plain way: the picture (with
+// the cursor's two pixel rows lit) magnified by the layout's whole numbers, then stretched to
+// its place by SDL's own linear scaling, in black bars.
+WindowFrame ScaledPicture(const Raster& picture, std::optional<CellPosition> cursor, int width,
+                          int height) {
+  const PictureLayout layout = LayOutPicture(width, height);
+  SDL_Surface* zoomed = SDL_CreateRGBSurfaceWithFormat(
+      0, kRasterWidth * layout.zoomX, kRasterHeight * layout.zoomY, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* whole =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  const auto cursorAt = [&](int x, int y) {
+    return cursor && (x / kCellSize) + 1 == cursor->column && (y / kCellSize) + 1 == cursor->row &&
+           y % kCellSize >= kCursorFirstRow;
+  };
+  for (int y = 0; y < zoomed->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(zoomed->pixels) +
+                                                 y * zoomed->pitch);
+    for (int x = 0; x < zoomed->w; ++x) {
+      const int px = x / layout.zoomX;
+      const int py = y / layout.zoomY;
+      row[x] = picture.Pixel(px, py) || cursorAt(px, py) ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+  }
+  SDL_FillRect(whole, nullptr, 0xFF000000u);
+  SDL_Rect place{layout.x, layout.y, layout.width, layout.height};
+  EXPECT_EQ(SDL_SoftStretchLinear(zoomed, nullptr, whole, &place), 0) << SDL_GetError();
+  WindowFrame frame{width, height,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, whole->pixels, whole->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(), width * 4);
+  SDL_FreeSurface(zoomed);
+  SDL_FreeSurface(whole);
+  return frame;
+}
+
+// The largest difference of grey between two pictures of the same size.
+int LargestGreyDifference(const WindowFrame& shown, const WindowFrame& expected) {
+  int largest = 0;
+  for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+    const int a = static_cast<int>((shown.pixels[i] >> 8) & 0xFFu);
+    const int b = static_cast<int>((expected.pixels[i] >> 8) & 0xFFu);
+    largest = std::max(largest, std::abs(a - b));
+  }
+  return largest;
+}
+
+// The window sends only what changed from frame to frame: after an animation (a box and a
+// line moved over lettering, the answer cursor moved), a resize and full screen, no pixel
+// may still show an earlier frame.
+TEST_F(WindowTest, ShowsThePictureAsScaledAfterAnimationsResizesAndFullScreen) {
+  std::optional<CellPosition> cursor;
+  int step = 0;
+  const auto animate = [&] {
+    for (int i = 0; i < 40; ++i, ++step) {
+      const float x = static_cast<float>((step * 13) % 600);
+      services_->DrawLine(x, 20, x + 30, 60, kForeground, BoxStyle::filled);
+      services_->DrawLine(639 - x, 199, x, 100, kForeground);
+      if (i % 3 == 0) services_->DrawLine(0, 0, 639, 199, kBackground, BoxStyle::filled);
+      services_->PrintText(step % 2 == 0 ? "Cooling 12.5 K/s" : "Held", true);
+      cursor = CellPosition{1 + step % 25, 1 + (step * 7) % 80};
+      display_->ShowAnswerCursor(cursor);
+      services_->Delay(3);
+    }
+    Show();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"640 x 440", [&] { Resize(640, 440); }},
+      {"an animation", animate},
+      {"1003 x 617", [&] { Resize(1003, 617); }},
+      {"another animation", animate},
+      {"1488 x 1023", [&] { Resize(1488, 1023); }},
+      {"a third animation", animate},
+      {"full screen",
+       [&] {
+         PushKey(SDLK_F11);
+         Show();
+       }},
+      {"an animation in full screen", animate},
+      {"back from full screen",
+       [&] {
+         PushKey(SDLK_F11);
+         Show();
+       }},
+      {"a last animation", animate},
+      {"the cursor taken away",
+       [&] {
+         cursor.reset();
+         display_->ShowAnswerCursor(cursor);
+         Show();
+       }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    const WindowFrame shown = display_->CaptureFrame();
+    const WindowFrame expected =
+        ScaledPicture(services_->Picture(), cursor, shown.width, shown.height);
+    // The smoothing may differ from SDL's by a few levels of grey on edges, never more.
+    EXPECT_LE(LargestGreyDifference(shown, expected), 8);
+  }
 }
 
 // Types each key only when the program waits for one, as a student at the keyboard does, so

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include "frame/backend/picture_changes.h"
 
 // The page side of the screen, in page.js. These bodies are JavaScript; they hand the calls on
 // to the page object so that the page keeps all that touches the document.
@@ -15,6 +18,14 @@ EM_JS(void, coursework_show_picture, (const void* pixels, int bytes), {
   courseworkPage.showPicture(HEAPU8.subarray(pixels, pixels + bytes));
 });
 // clang-format on
+
+// Puts a part of the picture (`width` x `height` RGBA words, row by row) into the canvas at
+// (x, y).
+EM_JS(void, coursework_show_picture_part, (const void* pixels, int x, int y, int width, int height),
+      {
+        courseworkPage.showPicturePart(HEAPU8.subarray(pixels, pixels + width * height * 4), x, y,
+                                       width, height);
+      });
 
 // Shows the answer cursor at a cell of the text grid; row 0 takes it away.
 // clang-format off
@@ -196,11 +207,35 @@ void CanvasDisplay::ShowScreenText() {
   coursework_show_text(text.data(), static_cast<int>(text.size()));
 }
 
-// The page keeps the answer cursor itself, so a frame only ever brings a changed picture.
+// The page keeps the answer cursor itself, so a frame only ever brings a changed picture: the
+// first one whole, each later one only the rectangle that holds all that changed since.
 void CanvasDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
   if (!changed) return;
-  frame::WritePictureWords(picture, rgba_.data(), frame::kRasterWidth);
-  coursework_show_picture(rgba_.data(), static_cast<int>(rgba_.size() * sizeof(rgba_[0])));
+  const frame::Raster::Pixels& bytes = picture.Bytes();
+  if (!sentAny_) {
+    sentAny_ = true;
+    sent_ = bytes;
+    frame::WritePictureWords(picture, rgba_.data(), frame::kRasterWidth);
+    coursework_show_picture(rgba_.data(), static_cast<int>(rgba_.size() * sizeof(rgba_[0])));
+    return;
+  }
+  const std::vector<frame::PixelRect> changes = frame::ChangedRects(sent_, bytes);
+  if (changes.empty()) return;
+  int left = frame::kRasterWidth;
+  int right = 0;
+  for (const frame::PixelRect& change : changes) {
+    left = std::min(left, change.x);
+    right = std::max(right, change.x + change.width);
+  }
+  const int top = changes.front().y;
+  const int bottom = changes.back().y + changes.back().height;
+  std::uint32_t* out = rgba_.data();
+  for (int y = top; y < bottom; ++y) {
+    const std::uint8_t* row = bytes.data() + static_cast<std::size_t>(y) * frame::kRasterWidth;
+    for (int x = left; x < right; ++x) *out++ = row[x] != 0 ? frame::kLitWord : frame::kDarkWord;
+  }
+  sent_ = bytes;
+  coursework_show_picture_part(rgba_.data(), left, top, right - left, bottom - top);
 }
 
 // Keys reach the page only while the program is suspended, so they are fetched after each

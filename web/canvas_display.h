@@ -71,8 +71,12 @@ class CanvasDisplay final : public frame::RealTimeDisplay {
   void EndStretch();
   void ShowScreenText();
 
-  // The picture as the canvas takes it: one RGBA word per pixel.
+  // The picture, or the part of it that changed, as the canvas takes it: one RGBA word per
+  // pixel.
   std::array<std::uint32_t, frame::kRasterWidth * frame::kRasterHeight> rgba_{};
+  // The picture the page was last given, if any.
+  frame::Raster::Pixels sent_{};
+  bool sentAny_ = false;
 
   std::function<bool(std::string_view)> canStart_;
   frame::ScriptedKeys typedAhead_;

@@ -126,6 +126,7 @@
 
   function compose() {
     composeRequested = false;
+    if (composeChangedArea()) return;
     if (screen === null) return;
     const layout = layOutPicture(screen.width, screen.height);
     screenContext.fillStyle = "#000";
@@ -148,13 +149,116 @@
     screenContext.imageSmoothingEnabled = true;
     screenContext.imageSmoothingQuality = "high";
     screenContext.drawImage(zoomed, layout.x, layout.y, layout.width, layout.height);
+    noteComposedWhole();
   }
 
   // The screen is painted once a frame at most, however often the program shows its picture.
   function requestCompose() {
+    changedArea = null;
     if (composeRequested) return;
     composeRequested = true;
     requestAnimationFrame(compose);
+  }
+
+  // --- Drawing only the part of the picture that changed ---
+  // An animation changes a few pixels a frame: the screen then draws again only the device
+  // pixels that those reach, clipped to whole pixels, from a source a few texels larger than
+  // the smoothing reaches, so that they come out as a whole compose would draw them.
+
+  // The picture pixels changed since the screen was composed, while no whole compose waits.
+  let changedArea = null;
+  // The drawing buffer's size at the last whole compose: a part drawn into a buffer of another
+  // size would leave the rest as it was.
+  let composedWidth = 0;
+  let composedHeight = 0;
+  // How far the smoothing reaches, in texels of the magnified picture.
+  const kSmoothingReach = 3;
+
+  function noteComposedWhole() {
+    composedWidth = screen.width;
+    composedHeight = screen.height;
+  }
+
+  function requestPartCompose(area) {
+    if (composeRequested && changedArea === null) return;  // the whole is drawn anyway
+    if (changedArea === null) {
+      changedArea = area;
+    } else {
+      const right = Math.max(changedArea.x + changedArea.width, area.x + area.width);
+      const bottom = Math.max(changedArea.y + changedArea.height, area.y + area.height);
+      changedArea.x = Math.min(changedArea.x, area.x);
+      changedArea.y = Math.min(changedArea.y, area.y);
+      changedArea.width = right - changedArea.x;
+      changedArea.height = bottom - changedArea.y;
+    }
+    if (composeRequested) return;
+    composeRequested = true;
+    requestAnimationFrame(compose);
+  }
+
+  // Draws the changed area alone; false when the whole picture has to be composed.
+  function composeChangedArea() {
+    const area = changedArea;
+    changedArea = null;
+    if (area === null || screen === null || onPaper || screen.width !== composedWidth ||
+        screen.height !== composedHeight) {
+      return false;
+    }
+    const layout = layOutPicture(screen.width, screen.height);
+    const zoomX = layout.zoomX;
+    const zoomY = layout.zoomY;
+    if (layout.width === 0 || zoomed.width !== kRasterWidth * zoomX ||
+        zoomed.height !== kRasterHeight * zoomY) {
+      return false;
+    }
+    zoomedContext.imageSmoothingEnabled = false;
+    zoomedContext.drawImage(raster, area.x, area.y, area.width, area.height, area.x * zoomX,
+                            area.y * zoomY, area.width * zoomX, area.height * zoomY);
+    if (cursor !== null) {
+      zoomedContext.fillStyle = "#fff";
+      zoomedContext.fillRect((cursor.column - 1) * kCellSize * zoomX,
+                             ((cursor.row - 1) * kCellSize + kCursorFirstRow) * zoomY,
+                             kCellSize * zoomX, kCursorRows * zoomY);
+    }
+    // Device pixels a texel, and the device pixels the changed texels reach.
+    const scaleX = layout.width / zoomed.width;
+    const scaleY = layout.height / zoomed.height;
+    const reach = (start, end, zoom, scale, place, size) => {
+      const first = Math.max(place, Math.floor(place + (start * zoom - kSmoothingReach) * scale));
+      const last = Math.min(place + size, Math.ceil(place + (end * zoom + kSmoothingReach) * scale));
+      return [first, last];
+    };
+    const [left, right] = reach(area.x, area.x + area.width, zoomX, scaleX, layout.x, layout.width);
+    const [top, bottom] = reach(area.y, area.y + area.height, zoomY, scaleY, layout.y,
+                                layout.height);
+    // The texels those device pixels are smoothed from, with room for the smoothing.
+    const from = (first, last, scale, place, size) => [
+      Math.max(0, Math.floor((first - place) / scale) - kSmoothingReach),
+      Math.min(size, Math.ceil((last - place) / scale) + kSmoothingReach),
+    ];
+    const [u0, u1] = from(left, right, scaleX, layout.x, zoomed.width);
+    const [v0, v1] = from(top, bottom, scaleY, layout.y, zoomed.height);
+    screenContext.save();
+    screenContext.beginPath();
+    screenContext.rect(left, top, right - left, bottom - top);
+    screenContext.clip();
+    screenContext.imageSmoothingEnabled = true;
+    screenContext.imageSmoothingQuality = "high";
+    screenContext.drawImage(zoomed, u0, v0, u1 - u0, v1 - v0, layout.x + u0 * scaleX,
+                            layout.y + v0 * scaleY, (u1 - u0) * scaleX, (v1 - v0) * scaleY);
+    screenContext.restore();
+    return true;
+  }
+
+  // A part of the picture from the module: `width` x `height` RGBA pixels at (x, y).
+  function showPicturePart(rgba, x, y, width, height) {
+    const rowBytes = width * 4;
+    for (let row = 0; row < height; ++row) {
+      rasterImage.data.set(rgba.subarray(row * rowBytes, (row + 1) * rowBytes),
+                           ((y + row) * kRasterWidth + x) * 4);
+    }
+    rasterContext.putImageData(rasterImage, 0, 0, x, y, width, height);
+    requestPartCompose({ x: x, y: y, width: width, height: height });
   }
 
   // The canvas's drawing buffer matches the device pixels it covers, so that the layout above
@@ -697,6 +801,7 @@
       rasterContext.putImageData(rasterImage, 0, 0);
       requestCompose();
     },
+    showPicturePart: showPicturePart,
     showCursor(row, column) {
       const next = row > 0 ? { row: row, column: column } : null;
       if (next === null && cursor === null) return;

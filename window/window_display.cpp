@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "frame/backend/key_notation.h"
+#include "frame/backend/picture_changes.h"
 #include "packaging/window_icon.h"
 #include "window/program_lookup.h"
 #include "window/x_errors.h"
@@ -150,20 +151,23 @@ WindowDisplay::WindowDisplay(std::string_view program, const StartOptions& start
   SDL_SetWindowMinimumSize(window_, kNarrowestWindow, kLowestWindow);
   SetIcon();
 
-  for (const Uint32 kind : {SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE}) {
-    if (renderer_ == nullptr) {
-      renderer_ = SDL_CreateRenderer(window_, -1, kind | SDL_RENDERER_TARGETTEXTURE);
-    }
+  // Under X11 the window's surface is the X server's shared memory, so that sending a few
+  // changed rectangles sends only them; drawn through OpenGL instead (SDL's default where it
+  // can), every update would draw and send the whole window. The offscreen driver (the tests')
+  // has a surface of its own too; other video drivers may have none but SDL's OpenGL one, and
+  // keep it.
+  const std::string_view driver =
+      SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "x11" || driver == "offscreen") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  if (renderer_ == nullptr) {
+  composed_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (composed_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
+    if (composed_ != nullptr) SDL_FreeSurface(composed_);
     SDL_DestroyWindow(window_);
     ThrowNoDisplay("cannot draw in the window");
   }
-  if (!CreateTextures()) {
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    ThrowNoDisplay("cannot draw in the window");
-  }
+  SDL_SetSurfaceBlendMode(composed_, SDL_BLENDMODE_NONE);
   SDL_StartTextInput();
   // The pointer answers through the mouse's motion and its left button's release (SDL turns a
   // touch into them as well); the rest would only wake a waiting program for nothing.
@@ -180,101 +184,95 @@ WindowDisplay::WindowDisplay(std::string_view program, const StartOptions& start
 WindowDisplay::~WindowDisplay() {
   SDL_StopTextInput();
   if (crosshair_ != nullptr) SDL_FreeCursor(crosshair_);
-  DestroyTextures();
-  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(composed_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
-bool WindowDisplay::CreateTextures() {
-  rasterTexture_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                        frame::kRasterWidth, frame::kRasterHeight);
-  ForgetPicture();
-  MarkViewChanged();
-  if (rasterTexture_ == nullptr) return false;
-  SDL_SetTextureScaleMode(rasterTexture_, SDL_ScaleModeNearest);
-  return true;
-}
-
-void WindowDisplay::DestroyTextures() {
-  if (zoomedTexture_ != nullptr) SDL_DestroyTexture(zoomedTexture_);
-  if (rasterTexture_ != nullptr) SDL_DestroyTexture(rasterTexture_);
-  zoomedTexture_ = nullptr;
-  rasterTexture_ = nullptr;
-  zoomedX_ = 0;
-  zoomedY_ = 0;
-}
-
 std::int64_t WindowDisplay::NowMicros() { return MicrosOf(Clock::now()); }
-
-bool WindowDisplay::Upload(const frame::Raster& picture) {
-  void* target = nullptr;
-  int pitch = 0;
-  if (rasterTexture_ == nullptr || SDL_LockTexture(rasterTexture_, nullptr, &target, &pitch) != 0) {
-    return false;
-  }
-  frame::WritePictureWords(picture, static_cast<std::uint32_t*>(target),
-                           static_cast<std::size_t>(pitch) / sizeof(std::uint32_t));
-  SDL_UnlockTexture(rasterTexture_);
-  return true;
-}
 
 // The picture is magnified by whole numbers first, so that glyphs stay crisp and every text
 // row is equally high; only the last, small step to the window's size is smoothed.
-void WindowDisplay::Compose() {
-  int drawableWidth = 0;
-  int drawableHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
-  const frame::PictureLayout layout = frame::LayOutPicture(drawableWidth, drawableHeight);
+void WindowDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
+  if (changed) picture_ = picture.Bytes();
+  Send();
+}
 
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (layout.width == 0 || rasterTexture_ == nullptr) return;
-
-  if (zoomedTexture_ == nullptr || zoomedX_ != layout.zoomX || zoomedY_ != layout.zoomY) {
-    if (zoomedTexture_ != nullptr) SDL_DestroyTexture(zoomedTexture_);
-    zoomedTexture_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          frame::kRasterWidth * layout.zoomX, frame::kRasterHeight * layout.zoomY);
-    zoomedX_ = layout.zoomX;
-    zoomedY_ = layout.zoomY;
-    if (zoomedTexture_ != nullptr) SDL_SetTextureScaleMode(zoomedTexture_, SDL_ScaleModeLinear);
-  }
-  const SDL_Rect place{layout.x, layout.y, layout.width, layout.height};
-  if (zoomedTexture_ == nullptr || SDL_SetRenderTarget(renderer_, zoomedTexture_) != 0) {
-    // Without a texture to draw into, the picture goes straight to the window, unsmoothed.
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, rasterTexture_, nullptr, &place);
+// Brings the window up to date with the picture last given and the cursor over it.
+void WindowDisplay::Send() {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (screen == nullptr) {
+    redrawAll_ = true;
     return;
   }
-  SDL_RenderCopy(renderer_, rasterTexture_, nullptr, nullptr);
-  if (const auto mark = cursor_ ? frame::AnswerCursorRect(*cursor_, layout) : std::nullopt) {
-    const SDL_Rect rect{mark->x, mark->y, mark->width, mark->height};
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderFillRect(renderer_, &rect);
+  next_ = picture_;
+  frame::AddAnswerCursor(next_, cursor_);
+  if (redrawAll_ || screen != sentTo_ || screen->w != composed_->w || screen->h != composed_->h) {
+    SendAll(screen);
+  } else {
+    SendChanges(screen);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, zoomedTexture_, nullptr, &place);
 }
 
-void WindowDisplay::ShowFrame(const frame::Raster& picture, bool changed) {
-  if (changed && !Upload(picture)) ForgetPicture();
-  Compose();
-  SDL_RenderPresent(renderer_);
+void WindowDisplay::SendAll(SDL_Surface* screen) {
+  if (screen->w != composed_->w || screen->h != composed_->h) {
+    SDL_Surface* resized =
+        SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (resized == nullptr) {
+      redrawAll_ = true;
+      return;
+    }
+    SDL_SetSurfaceBlendMode(resized, SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(composed_);
+    composed_ = resized;
+  }
+  smoothed_.LayOut(screen->w, screen->h);
+  sent_ = next_;
+  smoothed_.DrawAll(sent_, static_cast<std::uint32_t*>(composed_->pixels),
+                    static_cast<std::size_t>(composed_->pitch) / sizeof(std::uint32_t));
+  const bool copied = SDL_BlitSurface(composed_, nullptr, screen, nullptr) == 0;
+  redrawAll_ = !copied || SDL_UpdateWindowSurface(window_) != 0;
+  sentTo_ = copied ? screen : nullptr;
 }
 
+void WindowDisplay::SendChanges(SDL_Surface* screen) {
+  const std::vector<frame::PixelRect> changes = frame::ChangedRects(sent_, next_);
+  if (changes.empty()) return;
+  sent_ = next_;
+  std::vector<SDL_Rect> sent;
+  sent.reserve(changes.size());
+  for (const frame::PixelRect& change : changes) {
+    const frame::PixelRect reach = smoothed_.Reach(change);
+    if (reach.width == 0) continue;
+    smoothed_.Draw(sent_, reach, static_cast<std::uint32_t*>(composed_->pixels),
+                   static_cast<std::size_t>(composed_->pitch) / sizeof(std::uint32_t));
+    SDL_Rect rect{reach.x, reach.y, reach.width, reach.height};
+    SDL_Rect target = rect;
+    if (SDL_BlitSurface(composed_, &rect, screen, &target) != 0) {
+      redrawAll_ = true;
+      return;
+    }
+    sent.push_back(rect);
+  }
+  if (sent.empty()) return;
+  if (SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size())) != 0) {
+    redrawAll_ = true;
+  }
+}
+
+// What the window shows, with the cursor as it is now.
 WindowFrame WindowDisplay::CaptureFrame() {
-  Compose();
+  Send();
   WindowFrame frame;
-  SDL_GetRendererOutputSize(renderer_, &frame.width, &frame.height);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (screen == nullptr) return frame;
+  frame.width = screen->w;
+  frame.height = screen->h;
   frame.pixels.resize(static_cast<std::size_t>(frame.width) *
                       static_cast<std::size_t>(frame.height));
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
-                       frame.width * static_cast<int>(sizeof(std::uint32_t)));
-  // Reading back leaves the drawing buffer in an unknown state: show the picture afresh.
-  MarkViewChanged();
+  SDL_ConvertPixels(screen->w, screen->h, screen->format->format, screen->pixels, screen->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
+                    frame.width * static_cast<int>(sizeof(std::uint32_t)));
   return frame;
 }
 
@@ -294,18 +292,16 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: MarkViewChanged(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          redrawAll_ = true;
+          MarkViewChanged();
+          break;
         case SDL_WINDOWEVENT_LEAVE:
           pointer_.reset();
           ShowPointerAnswer({});
           break;
         default: break;
       }
-      break;
-    case SDL_RENDER_TARGETS_RESET: MarkViewChanged(); break;
-    case SDL_RENDER_DEVICE_RESET:
-      DestroyTextures();
-      CreateTextures();
       break;
     case SDL_TEXTINPUT:
       // The programs read ASCII only; bytes of other characters are all above 0x7F and are
@@ -335,12 +331,13 @@ void WindowDisplay::HandleEvent(const SDL_Event& event) {
   }
 }
 
-// The mouse's place is in the window's points, the picture's layout in the drawable's pixels
-// (more of them on a high-density screen).
+// The mouse's place is in the window's points, the picture's layout in the window surface's
+// pixels (more of them on a high-density screen).
 std::optional<frame::PicturePixel> WindowDisplay::PixelUnder(int x, int y) {
-  int drawableWidth = 0;
-  int drawableHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return std::nullopt;
+  const int drawableWidth = surface->w;
+  const int drawableHeight = surface->h;
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -395,6 +392,7 @@ void WindowDisplay::ToggleFullScreen() {
       SDL_SetWindowPosition(window_, windowed_.position->x + left, windowed_.position->y + top);
     }
   }
+  redrawAll_ = true;
   MarkViewChanged();
 }
 

@@ -11,13 +11,13 @@
 
 #include "frame/backend/picture_layout.h"
 #include "frame/backend/real_time_display.h"
+#include "frame/backend/smoothed_picture.h"
 #include "frame/screen/raster.h"
 #include "frame/services/display.h"
 #include "window/command_line.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 struct SDL_Cursor;
@@ -53,7 +53,11 @@ struct WindowFrame {
 
 // The SDL2 window a student uses. The picture is shown at most 60 times a second while the
 // program draws and always before it waits; waiting blocks on window events, and delays sleep
-// to deadlines of a clock that does not drift.
+// to deadlines of a clock that does not drift. The window draws its picture itself, in its
+// window surface, and a frame scales and sends only the parts of the picture that changed
+// since the last one: an animation costs the same in a small window and in full screen. The
+// whole picture is drawn again only when the window's view of it changed (a new size, an
+// expose).
 class WindowDisplay final : public frame::RealTimeDisplay {
  public:
   // Opens the window of `program` (titled by WindowTitleFor) as the options say: its speed,
@@ -82,10 +86,9 @@ class WindowDisplay final : public frame::RealTimeDisplay {
   void TakeInput() override { PumpEvents(); }
   void SleepFor(std::int64_t micros, const frame::Raster& picture) override;
 
-  bool CreateTextures();
-  void DestroyTextures();
-  bool Upload(const frame::Raster& picture);
-  void Compose();
+  void Send();
+  void SendAll(SDL_Surface* screen);
+  void SendChanges(SDL_Surface* screen);
 
   void PumpEvents();
   void HandleEvent(const SDL_Event& event);
@@ -97,11 +100,17 @@ class WindowDisplay final : public frame::RealTimeDisplay {
   WindowState WindowedState() const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* rasterTexture_ = nullptr;
-  SDL_Texture* zoomedTexture_ = nullptr;
-  int zoomedX_ = 0;
-  int zoomedY_ = 0;
+  // The window's picture as last sent, drawn here and copied into the window's surface.
+  SDL_Surface* composed_ = nullptr;
+  // The window surface it was last sent to: a new one (after a resize) holds nothing yet.
+  SDL_Surface* sentTo_ = nullptr;
+  frame::SmoothedPicture smoothed_;
+  // The picture of the last frame; with the answer cursor over it, as last sent and as it is
+  // to be sent now.
+  frame::Raster::Pixels picture_{};
+  frame::Raster::Pixels sent_{};
+  frame::Raster::Pixels next_{};
+  bool redrawAll_ = true;
   std::optional<frame::CellPosition> cursor_;
   WindowState windowed_;  // the window out of full screen, as it was when it went full screen
   std::string title_;
