@@ -99,7 +99,8 @@ describe("a click or a tap on the picture", () => {
     const keys = notation([...kToCopperNickel, ...kPoints]);
     await page.goto(`${session.server.url}/site/index.html?program=lindor&keys=` +
                     encodeURIComponent(keys));
-    await page.waitForFunction(() => window.coursework.waitingForKey() &&
+    await page.waitForFunction(() => window.coursework !== undefined &&
+                               window.coursework.waitingForKey() &&
                                window.coursework.transcript().includes("Cu-"), null,
                                { timeout: 20000 });
     assert.strictEqual(web.pictureDifference(await pictureBits(page),
