@@ -19,12 +19,15 @@ EM_JS(void, coursework_show_cursor, (int row, int column),
 
 // Takes the oldest typed key into `out` (room for 4 bytes); returns its length, or -1 when no
 // key is queued.
+// (JavaScript: clang-format would split its === in two.)
+// clang-format off
 EM_JS(int, coursework_take_key, (char* out), {
   var key = courseworkPage.takeKey();
-  if (key == = null) return -1;
+  if (key === null) return -1;
   for (var i = 0; i < key.length && i < 4; ++i) HEAPU8[out + i] = key.charCodeAt(i) & 255;
   return Math.min(key.length, 4);
 });
+// clang-format on
 
 // Suspends the program until `millis` have passed (never, when negative) or a key is typed.
 // While `forKey` is set the page tells its tests that the program waits for a key.

@@ -22,14 +22,17 @@
 // Copies the page's setting `name` (of its address, or the title line `name` of its
 // settings.json, which the page has read before the module starts) into `out` (at most `size`
 // bytes, no terminator); returns its full length in bytes, or -1 when it is not given.
+// (JavaScript: clang-format would split its === in two.)
+// clang-format off
 EM_JS(int, coursework_page_text, (bool titleLine, const char* name, char* out, int size), {
   name = UTF8ToString(name);
   var value = titleLine ? courseworkPage.settingsLine(name) : courseworkPage.setting(name);
-  if (value == = null) return -1;
+  if (value === null) return -1;
   var bytes = new TextEncoder().encode(value);
   HEAPU8.set(bytes.subarray(0, Math.max(0, size)), out);
   return bytes.length;
 });
+// clang-format on
 
 // The page's speed control starts at `speed`.
 EM_JS(void, coursework_use_speed, (double speed), { courseworkPage.useSpeed(speed); });
