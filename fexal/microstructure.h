@@ -25,7 +25,7 @@ using MartensiteStepAction = void (*)(Fexal& fexal, float t);
 // Eleven nodules grow from the grain boundaries over 35 steps until they fill the window,
 // with dark boundaries where they meet; pearlite gets its lamellae, bainite its strokes and
 // spheroidizing its carbide spheroids.
-void GrowNodules(Fexal& fexal, GrowthStepAction stepAction);
+void GrowNodules(Fexal& fexal, const GrowthStepAction& stepAction);
 
 // 64 martensite needles appear in the window and thicken over six temperature steps, from 224
 // down to 144 degrees; the gamma label becomes "M" at 192 degrees.

@@ -167,7 +167,7 @@ void DrawLamellae(Fexal& fexal, int k) {
 
 }  // namespace
 
-void GrowNodules(Fexal& fexal, GrowthStepAction stepAction) {
+void GrowNodules(Fexal& fexal, const GrowthStepAction& stepAction) {
   const bool furnaceAnneal = fexal.menuChoice == "2";
   const bool pearlite = furnaceAnneal || fexal.menuChoice == "3";
   for (int s = 1; s <= kGrowthSteps; ++s) {

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::uint8_t byte : input.ConsumeRemainingBytes<std::uint8_t>())
     keys.push_back({KeyOf(byte), {}});
 
-  frame::HeadlessDisplay display(std::move(keys));
+  frame::HeadlessDisplay display(keys);
   frame::ScreenServices screen(display);
   screen.TrapKey(frame::TrappedKey::f1, [&screen] { screen.WaitKey(); });
   screen.TrapKey(frame::TrappedKey::f10, [&screen] { screen.RunProgram("menu"); });

@@ -226,6 +226,7 @@ void FindGoldAntimonyRegion(float t, float c, RegionResult& result) {
 void FindMagnesiumTinRegion(float t, float c, RegionResult& result) {
   if (c == 100.0f && t < 233.0f) {
     SetOnePhase(result, Phase::gamma);
+    // NOLINTNEXTLINE(bugprone-branch-clone): liquid as at the end, but ahead of the rules between
   } else if (t >= 203.5f && c == 98.0f) {
     // The tin-side eutectic composition is taken as liquid from the eutectic temperature up.
     SetOnePhase(result, Phase::liquid);

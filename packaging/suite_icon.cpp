@@ -32,8 +32,9 @@ std::vector<Segment> PictureMoves() {
   for (std::string_view piece : frame::kTitlePicture) {
     frame::WalkStrokes(piece, penX, penY, [&](const frame::PenMove& move) {
       if (!move.draws) return;
-      moves.push_back({{static_cast<double>(move.fromX), move.fromY * kPixelAspect},
-                       {static_cast<double>(move.toX), move.toY * kPixelAspect}});
+      moves.push_back(
+          {{static_cast<double>(move.fromX), static_cast<double>(move.fromY) * kPixelAspect},
+           {static_cast<double>(move.toX), static_cast<double>(move.toY) * kPixelAspect}});
     });
   }
   return moves;

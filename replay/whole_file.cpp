@@ -69,6 +69,7 @@ std::optional<std::string> WriteWholeFile(const std::string& path, const FileFil
   }
   if (descriptor < 0) return ReasonOf(errno);
   std::optional<std::string> failure;
+  // NOLINTNEXTLINE(bugprone-branch-clone): two calls that fail alike, each setting errno
   if (fchmod(descriptor, PermissionsFor(exists ? &existing : nullptr)) != 0) {
     failure = ReasonOf(errno);
     close(descriptor);

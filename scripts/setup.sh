@@ -25,6 +25,10 @@ coursework_playwright_version=1.66.1
 # The fuzz targets (scripts/fuzz): clang and its runtime libraries, libFuzzer among them.
 coursework_fuzz_packages=(clang libclang-rt-dev)
 
+# The static analysis and layout check (scripts/lint): clang-tidy and clang-format, and clang
+# to configure the fuzz harnesses for it.
+coursework_lint_packages=(clang-tidy clang-format clang)
+
 # coursework_web_tests: builds the web module and runs its tests in headless Chromium against
 # the pictures of build/bin/replay.
 coursework_web_tests() {
@@ -59,9 +63,35 @@ coursework_install_packages() {
     exit 1
   fi
   echo "Installing: $missing"
-  apt-get update -qq
+  coursework_apt_get update -qq
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+  coursework_apt_get install -y -qq $missing >/dev/null
+}
+
+# coursework_apt_get ARGUMENTS...: apt-get, waiting its turn while another package tool holds
+# the package lock (an unattended upgrade after boot, an install in another terminal): it tries
+# again every few seconds for up to ten minutes, and says once that it waits. Any other failure
+# is reported at once.
+coursework_apt_get() {
+  local errors status said=no started=$SECONDS
+  errors=$(mktemp)
+  while :; do
+    status=0
+    DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$errors" || status=$?
+    if [ "$status" -eq 0 ] ||
+       ! grep -qE 'Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock' \
+         "$errors" ||
+       [ $((SECONDS - started)) -ge 600 ]; then
+      [ "$status" -eq 0 ] || cat "$errors" >&2
+      rm -f "$errors"
+      return "$status"
+    fi
+    if [ "$said" = no ]; then
+      echo "Waiting for the package lock, which another package tool holds (up to ten minutes)" >&2
+      said=yes
+    fi
+    sleep 5
+  done
 }
 
 # coursework_build DIR [cmake options...]

@@ -217,6 +217,7 @@ TEST(Martensite, TheLabelBecomesMAtTheThirdStepAndTheNeedlesThicken) {
   // Martempering reaches the martensite range at 13475 units; each stage then pauses.
   constexpr std::int64_t kStart = 13475;
   std::vector<std::int64_t> times;
+  times.reserve(6);
   for (int stage = 0; stage < 6; ++stage)
     times.push_back(kStart + stage * fexal::kMartensiteStepPauses + 1);
   ProbedRun run(" 5{enter}", times);

@@ -312,10 +312,7 @@ TEST_P(SteelRun, FollowsItsDescriptionWithAPauseInTheMiddle) {
   PlayAndCompare("", "{at 12000}{f1}z");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fexal, SteelRun, testing::ValuesIn(kRuns),
-                         [](const testing::TestParamInfo<RunCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Fexal, SteelRun, testing::ValuesIn(kRuns));
 
 TEST(SteelRuns, StaticLabelsOfTheFrameAndTheDiagram) {
   replay::ScriptedRun run(" 5{enter}");

@@ -47,7 +47,7 @@ struct Snapshot {
 // (the picture while the program pauses at that moment).
 class ProbedRun {
  public:
-  ProbedRun(std::string_view keys, std::vector<std::int64_t> times)
+  ProbedRun(std::string_view keys, const std::vector<std::int64_t>& times)
       : run_(keys, frame::HeadlessOptions{
                        100000000, 1, [this](const frame::Raster& picture) { Tick(picture); }}) {
     for (std::int64_t time : times) snapshots_[time];

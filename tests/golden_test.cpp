@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ std::vector<std::uint8_t> ReadReference(const std::filesystem::path& path) {
   const bool sized = image.width == frame::kRasterWidth && image.height == frame::kRasterHeight;
   if (!png_image_finish_read(&image, nullptr, gray.data(), 0, nullptr) || !sized) return {};
   std::vector<std::uint8_t> lit;
+  lit.reserve(gray.size());
   for (png_byte value : gray) lit.push_back(value > 127 ? 1 : 0);
   return lit;
 }
@@ -35,6 +37,9 @@ struct GoldenCase {
   const char* program;
   const char* keys;
 };
+
+// Each case is named by its reference picture, in the test's name and in a failure's message.
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class GoldenScreen : public testing::TestWithParam<GoldenCase> {};
 
@@ -77,11 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"fexal-quench-and-temper", "fexal", " 4{enter}"},
         GoldenCase{"fexal-martempering", "fexal", " 5{enter}"},
         GoldenCase{"fexal-austempering", "fexal", " 6{enter}"},
-        GoldenCase{"fexal-spheroidizing", "fexal", " 7{enter}"}),
-    [](const testing::TestParamInfo<GoldenCase>& info) {
-      std::string name = info.param.name;
-      std::erase(name, '-');
-      return name;
-    });
+        GoldenCase{"fexal-spheroidizing", "fexal", " 7{enter}"}));
 
 }  // namespace

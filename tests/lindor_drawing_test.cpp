@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frame/screen/drawing_space.h"
 #include "lindor/diagram_frame.h"
 #include "lindor/lindor.h"
@@ -69,7 +71,8 @@ TEST(LindorDiagram, FeCSpansFivePercentWithItsEutectoidIsotherm) {
   // The 727 isotherm on pixel row 82 (81.7), from x 61 to 310.
   for (int x = 61; x <= 310; ++x) EXPECT_TRUE(drawn.Lit(x, 82)) << x;
   // The 1148 isotherm ends at the right edge.
-  const int y1148 = static_cast<int>(frame::TemperatureToY(lindor.scale, 1148.0f) + 0.5f);
+  const int y1148 =
+      static_cast<int>(std::floor(frame::TemperatureToY(lindor.scale, 1148.0f) + 0.5f));
   EXPECT_TRUE(drawn.Lit(310, y1148));
 }
 

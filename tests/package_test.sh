@@ -22,11 +22,12 @@ work=$(mktemp -d)
 installed=
 source "$here/../scripts/private_xvfb.sh"
 source "$here/suite_round_trip.sh"
+source "$here/../scripts/setup.sh"  # coursework_apt_get: apt-get that waits for the package lock
 
 cleanup() {
   round_trip_stop
   private_xvfb_stop
-  [ -n "$installed" ] && DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq coursework >/dev/null 2>&1
+  [ -n "$installed" ] && coursework_apt_get remove -y -qq coursework >/dev/null 2>&1
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,8 +37,8 @@ fail() {
   exit 1
 }
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
-  >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "apt-get install failed"; }
+coursework_apt_get install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "apt-get install failed"; }
 installed=yes
 dpkg -L coursework >"$work/files"
 
@@ -59,7 +60,7 @@ private_xvfb_start "$work" || fail "Xvfb did not start"
 suite_round_trip "$work" installed-package "/usr/bin:/bin" coursework || fail "the installed suite"
 private_xvfb_stop
 
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq coursework >"$work/remove.log" 2>&1 ||
+coursework_apt_get remove -y -qq coursework >"$work/remove.log" 2>&1 ||
   { cat "$work/remove.log" >&2; fail "apt-get remove failed"; }
 installed=
 status=$(dpkg-query -W -f='${db:Status-Abbrev}' coursework 2>/dev/null || true)

@@ -3,6 +3,7 @@
 // The helper of the phase-analysis tests of the two diagram programs: a run that analyses
 // typed points on one diagram, and what it lettered.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,7 @@ struct Analysed {
 
   // The text lettered along a pixel row of the results table (right of the diagram).
   std::string TableRow(float virtualY) const {
-    const auto y = static_cast<std::int64_t>(frame::ScaleY(virtualY) + 0.5f);
+    const auto y = static_cast<std::int64_t>(std::floor(frame::ScaleY(virtualY) + 0.5f));
     std::string text;
     for (const frame::LetteringEntry& entry : run.Screen().Lettering()) {
       if (entry.drawn && entry.y == y && entry.x >= 300) text += entry.text;

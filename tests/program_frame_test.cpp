@@ -229,7 +229,8 @@ struct EndKeyCase {
   ViewEnd end;
 };
 
-void PrintTo(const EndKeyCase& c, std::ostream* os) { *os << c.key; }
+// Quoted, as the answers above: the blank key is a name too.
+void PrintTo(const EndKeyCase& c, std::ostream* os) { *os << '"' << c.key << '"'; }
 
 class WaitKeyOrQuitTest : public testing::TestWithParam<EndKeyCase> {};
 

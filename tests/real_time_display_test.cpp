@@ -58,7 +58,7 @@ TEST(RealTimeDisplay, ADrawingProgramIsShownAtMostSixtyTimesASecondAndReadsTheCl
   for (int i = 0; i < kSteps; ++i) {
     picture.SetPixel(i % kRasterWidth, i / kRasterWidth % kRasterHeight, i % 3 != 0);
     screen.now += kStepMicros;
-    screen.Step(picture, [](std::string) {});
+    screen.Step(picture, [](const std::string&) {});
   }
   const std::int64_t elapsed = kSteps * kStepMicros;
   const auto frames = static_cast<std::int64_t>(screen.frames.size());
@@ -101,7 +101,8 @@ TEST(RealTimeDisplay, AFrameSendsThePictureOnlyWhenAPixelChanged) {
        [&] {
          const std::uint64_t revision = picture->Revision();
          picture.emplace();
-         while (picture->Revision() < revision) picture->SetPixel(picture->Revision(), 5, true);
+         while (picture->Revision() < revision)
+           picture->SetPixel(static_cast<std::int64_t>(picture->Revision()), 5, true);
          ASSERT_EQ(picture->Revision(), revision);
        },
        true},

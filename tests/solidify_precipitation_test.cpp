@@ -188,7 +188,9 @@ std::vector<float> MarkTemperatures(const char* choice, int alloyX, std::int64_t
   screen.Play(choice[0] == '2' ? AnimateNonEutectic : AnimateHypereutectic);
   std::vector<float> temperatures;
   for (std::int64_t time : line.Changes()) {
-    const float t = from - 0.5f * static_cast<float>((time - runStart) / 75 - 1);
+    // Half a degree a step of 75 units, counted in whole steps.
+    const std::int64_t step = (time - runStart) / 75 - 1;
+    const float t = from - 0.5f * static_cast<float>(step);
     if (time > runStart && t >= to) temperatures.push_back(t);
   }
   return temperatures;

@@ -201,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                          " 3.{enter}{enter}3{enter}{at 54200}{f1}3", 230, 602.0f, Eutectic()},
                     Case{"hypereutectic", " 4{enter}", 305, 612.0f, Hypereutectic()},
                     Case{"hypereutecticAfterAWrongAnswerAndAPause",
-                         " 04{enter}4{enter}{at 65000}{f1}x", 305, 612.0f, Hypereutectic()}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         " 04{enter}4{enter}{at 65000}{f1}x", 305, 612.0f, Hypereutectic()}));
 
 }  // namespace
 }  // namespace solidify

@@ -123,7 +123,7 @@ TEST(ReadAnswer, HoldsAtMost255CharactersAndWrapsItsEcho) {
 
 TEST(ReadAnswer, IgnoresBytesThatAreNotPrintableAscii) {
   std::vector<ScriptedKey> keys;
-  for (std::string key :
+  for (const std::string& key :
        {std::string("\x01"), std::string("\xc3"), std::string("\xa9"), std::string("\x7f"),
         std::string(1, '\0'), std::string("5"), std::string("\r")}) {
     keys.push_back({key, {}});

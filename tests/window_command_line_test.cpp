@@ -23,6 +23,7 @@ struct Answer {
 
 Answer AnswerFor(std::vector<std::string> arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   testing::internal::CaptureStdout();
@@ -90,6 +91,7 @@ TEST(CommandLine, AnythingElseIsOneUsageLineAndStatus2) {
 
 std::vector<char*> ArgvOf(std::vector<std::string>& arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   return argv;

@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -221,9 +221,13 @@ TEST_F(WindowTest, ShowsTheWholePictureLetterboxedInAnyWindowSize) {
 
 TEST_F(WindowTest, ColumnsStayCrispAndTextRowsEquallyHigh) {
   // Every other pixel column lit, and every other text row.
-  for (int x = 0; x < kRasterWidth; x += 2) services_->DrawLine(x, 0, x, 199, kForeground);
+  for (int x = 0; x < kRasterWidth; x += 2) {
+    const auto column = static_cast<float>(x);
+    services_->DrawLine(column, 0, column, 199, kForeground);
+  }
   for (int row = 1; row < kTextRows; row += 2) {
-    services_->DrawLine(0, row * 8, 639, row * 8 + 7, kBackground, BoxStyle::filled);
+    const auto top = static_cast<float>(row * 8);
+    services_->DrawLine(0, top, 639, top + 7, kBackground, BoxStyle::filled);
   }
   for (const int zoom : {1, 2}) {
     SCOPED_TRACE(testing::Message() << "window " << 640 * zoom << " x " << 440 * zoom);
@@ -537,8 +541,8 @@ TEST(WindowState, TheNextWindowOpensAsTheLastOneWasLeft) {
     int width = 0, height = 0, x = 0, y = 0;
     SDL_GetWindowSize(display.NativeWindow(), &width, &height);
     SDL_GetWindowPosition(display.NativeWindow(), &x, &y);
-    EXPECT_EQ(WindowExtent(width, height), *start.window.size);
-    EXPECT_EQ(WindowPosition(x, y), *start.window.position);
+    EXPECT_EQ((WindowExtent{width, height}), *start.window.size);
+    EXPECT_EQ((WindowPosition{x, y}), *start.window.position);
     EXPECT_EQ(display.State(), start.window);
     // Moved and made larger by the student, then full screen: the size and place out of full
     // screen go on with it.
@@ -560,7 +564,7 @@ TEST(WindowState, TheNextWindowOpensAsTheLastOneWasLeft) {
   EXPECT_EQ(services.PollKey(), "");
   int width = 0, height = 0;
   SDL_GetWindowSize(display.NativeWindow(), &width, &height);
-  EXPECT_EQ(WindowExtent(width, height), *left.size);
+  EXPECT_EQ((WindowExtent{width, height}), *left.size);
   EXPECT_FALSE(display.State().fullScreen);
 }
 

@@ -35,6 +35,7 @@ void StartProgram(const std::string& name, int argc, char** argv,
   int failure = ENOENT;
   carried.insert(carried.begin(), name);
   std::vector<char*> arguments;
+  arguments.reserve(carried.size() + 1);
   for (std::string& argument : carried) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
   const char* path = std::getenv("PATH");

@@ -51,7 +51,7 @@ Raster::Raster(const Raster& other)
     : pixels_(other.pixels_), lifetime_(std::make_shared<const char>()) {}
 
 Raster& Raster::operator=(const Raster& other) {
-  if (pixels_ != other.pixels_) {
+  if (this != &other && pixels_ != other.pixels_) {
     pixels_ = other.pixels_;
     ++revision_;
   }
