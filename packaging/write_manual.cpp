@@ -28,6 +28,7 @@ std::string ProgramList() {
 
 std::vector<std::string_view> ProgramNames() {
   std::vector<std::string_view> names;
+  names.reserve(suite::kPrograms.size());
   for (const suite::ProgramListing& program : suite::kPrograms) names.push_back(program.name);
   return names;
 }
@@ -63,6 +64,7 @@ std::string RunnerPrograms() {
 // The runner's options by name, for the pages that only point to them.
 std::string RunnerOptionNames() {
   std::vector<std::string_view> names;
+  names.reserve(replay::kRunnerOptions.size());
   for (const replay::RunnerOption& option : replay::kRunnerOptions) names.push_back(option.name);
   return Roff(suite::ChoiceInWords(names)) + ".\n";
 }

@@ -76,6 +76,7 @@ struct RegistryLine {
 // The suite's programs as the build read them from its list.
 std::vector<RegistryLine> RegistryPrograms() {
   std::vector<RegistryLine> programs;
+  programs.reserve(suite::kPrograms.size());
   for (const suite::ProgramListing& listing : suite::kPrograms) {
     programs.push_back({std::string(listing.name), std::string(listing.menuLine)});
   }

@@ -98,8 +98,10 @@ std::vector<PicturePixel> PixelsOf(const frame::PixelBox& area, unsigned seed) {
 // the rounding to a tenth where a tenth of a percent is more than a pixel, as on Fe-C's axis).
 void ExpectValuesAtPlace(const PlotTarget& plot, PicturePixel pixel, const std::string& what) {
   const frame::PointedValues values = frame::ValuesAtPixel(plot, pixel);
-  const double t = plot.tMin + (plot.originY - pixel.y) / static_cast<double>(plot.pxPerDegree);
-  const double c = (pixel.x - plot.originX) / static_cast<double>(plot.pxPerPercent);
+  const double t = plot.tMin + (static_cast<double>(plot.originY) - static_cast<double>(pixel.y)) /
+                                   static_cast<double>(plot.pxPerDegree);
+  const double c = (static_cast<double>(pixel.x) - static_cast<double>(plot.originX)) /
+                   static_cast<double>(plot.pxPerPercent);
   const double halfDegreePixel = 0.5 / plot.pxPerDegree;
   const double halfPercentPixel = 0.5 / plot.pxPerPercent;
   EXPECT_LE(std::fabs(static_cast<double>(values.degrees) - t), halfDegreePixel + 1e-3) << what;

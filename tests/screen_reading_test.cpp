@@ -368,7 +368,8 @@ TEST(ScreenReading, WritesTheResultsRowsAsData) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].region, "Results");
     EXPECT_EQ(rows[i].series, series[i % 4]);
-    EXPECT_EQ(rows[i].x, static_cast<float>(i / 4 + 1));
+    const std::size_t rowOfTable = i / 4 + 1;  // four CSV rows a row of the table
+    EXPECT_EQ(rows[i].x, static_cast<float>(rowOfTable));
   }
   EXPECT_EQ(rows[0].y, "1250.000");
   EXPECT_EQ(rows[1].y, "Liquid");

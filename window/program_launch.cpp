@@ -78,7 +78,7 @@ std::string HeadlessRunner(int argc, char** argv) {
                        std::string(kCommand))) {
     return std::string(kCommand);
   }
-  const std::string beside = own + "/replay";
+  std::string beside = own + "/replay";
   if (!IsExecutableFile(beside)) return "replay";
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
