@@ -253,10 +253,10 @@ TEST_F(ReplayCommand, NamesItselfAsStarted) {
   std::filesystem::remove_all(directory);
 }
 
-// The README's table of the runner's options names the options of --help, each with its value.
-TEST_F(ReplayCommand, TheReadmeListsTheOptionsOfHelp) {
-  std::ifstream readme(std::string(GOLDEN_DIRECTORY) + "/../../README.md");
-  ASSERT_TRUE(readme) << "README.md beside tests/";
+// The developers' notes' table of the runner's options names the options of --help, each with its value.
+TEST_F(ReplayCommand, TheDevelopersNotesListTheOptionsOfHelp) {
+  std::ifstream readme(std::string(GOLDEN_DIRECTORY) + "/../../docs/developers.md");
+  ASSERT_TRUE(readme) << "docs/developers.md beside tests/";
   std::vector<std::string> listed;
   bool inRunnerSection = false;
   for (std::string line; std::getline(readme, line);) {
