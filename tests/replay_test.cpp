@@ -253,7 +253,8 @@ TEST_F(ReplayCommand, NamesItselfAsStarted) {
   std::filesystem::remove_all(directory);
 }
 
-// The developers' notes' table of the runner's options names the options of --help, each with its value.
+// The developers' notes' table of the runner's options names the options of --help, each with its
+// value.
 TEST_F(ReplayCommand, TheDevelopersNotesListTheOptionsOfHelp) {
   std::ifstream readme(std::string(GOLDEN_DIRECTORY) + "/../../docs/developers.md");
   ASSERT_TRUE(readme) << "docs/developers.md beside tests/";
