@@ -240,7 +240,7 @@ int HighestMenuNumber(const std::string& program) {
   std::string menu = TranscriptAfter(program, " ");
   if (menu.find("(a)") != std::string::npos) menu = TranscriptAfter(program, " a{enter}");
   int highest = 0;
-  const std::regex entry(R"((?:^|\n)([1-9])\. )");
+  const std::regex entry(R"((?:^|\n)\(?([1-9])[.)] )");
   for (std::sregex_iterator it(menu.begin(), menu.end(), entry), end; it != end; ++it) {
     highest = std::max(highest, std::stoi((*it)[1]));
   }
