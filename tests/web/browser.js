@@ -228,5 +228,5 @@ function suitePrograms() {
 module.exports = {
   suitePrograms,
   browserSession, serve, launch, keyPresses, replayScreen, pictureDifference, pausesMillis, waitForKeyWait,
-  typeKeys, openProgram, webBuild, chromiumPath,
+  typeKeys, openProgram, webBuild, chromiumPath, kContentTypes,
 };

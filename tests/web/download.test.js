@@ -17,16 +17,6 @@ const web = require("./browser.js");
 // All that a first visit may send, in bytes on the wire.
 const kFirstVisitBytes = 190000;
 
-const kTypes = new Map([
-  [".html", "text/html; charset=utf-8"],
-  [".js", "text/javascript; charset=utf-8"],
-  [".wasm", "application/wasm"],
-  [".webmanifest", "application/manifest+json"],
-  [".json", "application/json"],
-  [".svg", "image/svg+xml"],
-  [".png", "image/png"],
-]);
-
 // The site folder, gzipped where that helps (not the PNG), with an ETag and a Last-Modified
 // date, answering a matching If-None-Match with 304. It counts the bytes it writes, on every
 // connection, and the 200 responses for each file.
@@ -37,7 +27,7 @@ function serveCounting(root) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = path.join(root, path.normalize(name).replace(/^(\.\.[/\\])+/, ""));
-    const type = kTypes.get(path.extname(file));
+    const type = web.kContentTypes.get(path.extname(file));
     if (request.method !== "GET" || !file.startsWith(root + path.sep) || type === undefined ||
         !fs.existsSync(file)) {
       response.writeHead(404);
