@@ -21,7 +21,7 @@ EM_JS(void, coursework_show_cursor, (int row, int column),
 // key is queued.
 EM_JS(int, coursework_take_key, (char* out), {
   var key = courseworkPage.takeKey();
-  if (key == = null) return -1;
+  if (key == null) return -1;
   for (var i = 0; i < key.length && i < 4; ++i) HEAPU8[out + i] = key.charCodeAt(i) & 255;
   return Math.min(key.length, 4);
 });

@@ -25,7 +25,7 @@
 EM_JS(int, coursework_page_text, (bool titleLine, const char* name, char* out, int size), {
   name = UTF8ToString(name);
   var value = titleLine ? courseworkPage.settingsLine(name) : courseworkPage.setting(name);
-  if (value == = null) return -1;
+  if (value == null) return -1;
   var bytes = new TextEncoder().encode(value);
   HEAPU8.set(bytes.subarray(0, Math.max(0, size)), out);
   return bytes.length;
