@@ -553,7 +553,13 @@ test(`the page under random use for ${kSeconds} s (seed ${kSeed})`, async (t) =>
   }
   log(`${count} actions (${[...use.counts].map(([kind, n]) => `${kind} ${n}`).join(", ")}); ` +
       `${use.checks.keys} checks of the keys, ${use.checks.pictures} of the picture (${[...use.programs].join(", ")})`);
-  for (const line of use.unclickable) log(`not clickable within 3 s: ${line}`);
+  log(`heap and module memory (bytes) by the minute: ${memory.map((figure) =>
+      `${Math.round(figure.millis / 1000)} s ${figure.heap} ${figure.memory}`).join("; ")}`);
+  // A control that something covers is the layout's fault; said here, found by the layout's
+  // own tests.
+  const covered = [...use.unclickable];
+  for (const line of covered.slice(0, 5)) log(`not clickable within 3 s: ${line}`);
+  if (covered.length > 5) log(`... and ${covered.length - 5} more controls not clickable`);
   const first = memory.find((figure) => figure.millis >= kHeapFirstMillis);
   const last = memory[memory.length - 1];
   if (first !== undefined && last.millis >= kHeapCheckedFromMillis) {
