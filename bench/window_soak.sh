@@ -6,12 +6,14 @@
 # full screen, so that each one's largest working set is seen; the rest is random, from a seed
 # it prints (WINDOW_SOAK_SEED=N repeats the run's choices). Exits 0 when all held:
 #   - resident memory flat: after the first minute neither the suite's process (for each
-#     program it runs: the launcher replaces the program in the same process) nor the X server
-#     uses more than 10 % above its most in the first minute;
+#     program it runs, the first minute that program ran: the launcher replaces the program in
+#     the same process) nor the X server uses more than 10 % above its most in that minute;
 #   - no X error, and the suite never ended of itself;
 #   - no stall: every F10 brings the menu's window and every choice its program's within 20 s
 #     (F10 leaves any animation at once);
 #   - every program reached.
+# WINDOW_SOAK_SAMPLES=FILE keeps the samples: seconds, program, its VmRSS and the X server's
+# (kB), one line a second.
 #   bench/window_soak.sh [MINUTES] [BUILD_DIR]   (default 10 and build)
 set -euo pipefail
 
@@ -215,24 +217,28 @@ for name in menu "${programs[@]}"; do
   [[ "$reached" == *" $name "* ]] || failures+=("$name was never reached")
 done
 
-# Memory: the most of the first minute against the most after it, for each program and the
-# X server.
+# Memory: the most of the first minute against the most after it, for the X server and for each
+# program, whose minute is the first 60 s it ran: the launcher starts each anew in the process,
+# so what a program piles up shows in a later stay rising above its first minute's.
 memory=$(awk '
   { seen[$2] = 1
-    if ($1 < 60) { if ($3 > before[$2]) before[$2] = $3; if ($4 > xbefore) xbefore = $4 }
-    else { if ($3 > after[$2]) after[$2] = $3; if ($4 > xafter) xafter = $4 } }
+    if (ran[$2]++ < 60) { if ($3 > before[$2]) before[$2] = $3 }
+    else if ($3 > after[$2]) after[$2] = $3
+    if ($1 < 60) { if ($4 > xbefore) xbefore = $4 } else if ($4 > xafter) xafter = $4 }
   function line(name, b, a,   growth) {
     growth = b > 0 ? 100 * (a - b) / b : 0
     printf "%s %d %d %.1f %s\n", name, b, a, growth, (b > 0 && a > 1.1 * b) ? "GROWS" : "flat"
   }
   END { for (name in seen) if (name in before && name in after) line(name, before[name], after[name])
         line("Xvfb", xbefore, xafter) }' "$work/samples")
-echo "window_soak: resident memory in kB, the most in the first minute and after it:"
+echo "window_soak: resident memory in kB, the most in the first minute (a program's: of its own" \
+  "running) and after it:"
 while read -r name before after growth verdict; do
   printf "  %-9s %8s %8s  %+6s %%  %s\n" "$name" "$before" "$after" "$growth" "$verdict"
   [ "$verdict" = flat ] || failures+=("$name's resident memory grows by $growth %")
 done <<<"$memory"
 
+[ -n "${WINDOW_SOAK_SAMPLES:-}" ] && cp "$work/samples" "$WINDOW_SOAK_SAMPLES"
 if [ ${#failures[@]} -gt 0 ]; then
   printf 'FAIL: %s\n' "${failures[@]}" >&2
   exit 1
