@@ -100,4 +100,26 @@ describe("the Help dialog", () => {
     assert.deepStrictEqual(await page.evaluate(() => window.arrivedKeys), ["z"]);
     await page.context().close();
   });
+
+  // A click on Help must not leave the focus on it: Enter at the program's next answer would
+  // press Help again and never reach the program.
+  for (const [how, options] of [["clicked", {}], ["tapped", { hasTouch: true }]]) {
+    test(`${how} and closed with Esc, Enter and Space are the program's again`, async () => {
+      const page = await session.newPage(options);
+      await web.openProgram(page, session.server, "keys", "checks");
+      await page.evaluate(() => (window.arrivedKeys = []));
+      if (options.hasTouch) await page.tap("#help-button");
+      else await page.click("#help-button");
+      assert.ok(await dialogOpen(page));
+      await page.keyboard.press("Escape");
+      assert.ok(!(await dialogOpen(page)));
+      for (const key of ["z", "Enter", "Space"]) {
+        await page.keyboard.press(key);
+        await web.waitForKeyWait(page);
+      }
+      assert.ok(!(await dialogOpen(page)));
+      assert.deepStrictEqual(await page.evaluate(() => window.arrivedKeys), ["z", "\r", " "]);
+      await page.context().close();
+    });
+  }
 });
