@@ -903,6 +903,10 @@
     waitingForKey() {
       return waitingForKey && keys.length === 0;
     },
+    // True while F1 holds the program (the next key but F1 and F10 goes on).
+    paused() {
+      return paused;
+    },
     // The program running: "menu", "lindor", ...
     program() {
       return program;

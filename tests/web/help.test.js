@@ -101,6 +101,30 @@ describe("the Help dialog", () => {
     await page.context().close();
   });
 
+  test("during F1's pause it says how to go on, and the pause holds until the next key",
+       async () => {
+    const page = await session.newPage();
+    await web.openProgram(page, session.server, "solidify");
+    await web.typeKeys(page, " ");
+    await page.keyboard.press("1");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("F1");
+    await page.waitForFunction(() => window.coursework.paused());
+
+    await tabToHelp(page);
+    await page.keyboard.press("Enter");
+    const text = await dialogText(page);
+    assert.ok(text.includes("Now type: any key but F1 and F10 to go on"), text);
+    assert.ok(!text.includes("watch the animation"), text);
+    await page.keyboard.press("Escape");
+    assert.ok(await page.evaluate(() => window.coursework.paused()));
+
+    await page.focus("#screen");
+    await page.keyboard.press("x");
+    await page.waitForFunction(() => !window.coursework.paused());
+    await page.context().close();
+  });
+
   // A click on Help must not leave the focus on it: Enter at the program's next answer would
   // press Help again and never reach the program.
   for (const [how, options] of [["clicked", {}], ["tapped", { hasTouch: true }]]) {
