@@ -101,6 +101,18 @@ describe("the Help dialog", () => {
     await page.context().close();
   });
 
+  test("at the menu it says a digit starts a program, and nothing of answers", async () => {
+    const page = await session.newPage();
+    await page.goto(`${session.server.url}/site/index.html`);
+    await web.waitForKeyWait(page);
+    await page.click("#help-button");
+    const text = await dialogText(page);
+    assert.ok(text.includes("Type the digit of a program to start it."), text);
+    assert.ok(!text.includes("Enter ends an answer"), text);
+    await page.keyboard.press("Escape");
+    await page.context().close();
+  });
+
   test("during F1's pause it says how to go on, and the pause holds until the next key",
        async () => {
     const page = await session.newPage();
