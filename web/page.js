@@ -452,7 +452,6 @@
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 0);
     });
-    button.hidden = false;
   }
   // ---- End of the screen by its parts ----
 
