@@ -351,7 +351,7 @@
     screenText = text;
     if (textPanel !== null && !textPanel.hidden) fillTextPanel(textPanel, text);
     if (said !== null && fresh.length > 0) said.textContent = fresh.join("\n");
-    sayNewResult();
+    sayNewResult(fresh);
   }
 
   // ---- The screen by its parts: regions, tables and the data behind them ----
@@ -367,9 +367,23 @@
     screenParts = JSON.parse(json);
   }
 
-  function sayNewResult() {
+  // The lines of a region's block in the transcript, after the line with its name.
+  function regionLines(text, name) {
+    if (name === "") return [];
+    for (const block of text.split("\n\n")) {
+      const lines = block.split("\n").filter((line) => line !== "");
+      if (lines[0] === name + ":") return lines.slice(1);
+    }
+    return [];
+  }
+
+  // The newest result is said in its sentence when it is new, and again when the screen shows
+  // its rows afresh (the same point analysed again), rather than as the screen's lines.
+  function sayNewResult(fresh) {
     const sentence = screenParts.sentence;
-    if (sentence === saidSentence) return;
+    const shownAfresh = regionLines(screenText, screenParts.resultsRegion)
+                            .some((line) => fresh.includes(line));
+    if (sentence === saidSentence && !shownAfresh) return;
     saidSentence = sentence;
     if (said !== null && sentence !== "") said.textContent = sentence;
   }
@@ -452,7 +466,6 @@
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 0);
     });
-    button.hidden = false;
   }
   // ---- End of the screen by its parts ----
 
@@ -902,6 +915,10 @@
     // True while the program waits for a key and none is queued.
     waitingForKey() {
       return waitingForKey && keys.length === 0;
+    },
+    // True while F1 holds the program (the next key but F1 and F10 goes on).
+    paused() {
+      return paused;
     },
     // The program running: "menu", "lindor", ...
     program() {

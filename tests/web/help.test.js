@@ -100,4 +100,62 @@ describe("the Help dialog", () => {
     assert.deepStrictEqual(await page.evaluate(() => window.arrivedKeys), ["z"]);
     await page.context().close();
   });
+
+  test("at the menu it says a digit starts a program, and nothing of answers", async () => {
+    const page = await session.newPage();
+    await page.goto(`${session.server.url}/site/index.html`);
+    await web.waitForKeyWait(page);
+    await page.click("#help-button");
+    const text = await dialogText(page);
+    assert.ok(text.includes("Type the digit of a program to start it."), text);
+    assert.ok(!text.includes("Enter ends an answer"), text);
+    await page.keyboard.press("Escape");
+    await page.context().close();
+  });
+
+  test("during F1's pause it says how to go on, and the pause holds until the next key",
+       async () => {
+    const page = await session.newPage();
+    await web.openProgram(page, session.server, "solidify");
+    await web.typeKeys(page, " ");
+    await page.keyboard.press("1");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("F1");
+    await page.waitForFunction(() => window.coursework.paused());
+
+    await tabToHelp(page);
+    await page.keyboard.press("Enter");
+    const text = await dialogText(page);
+    assert.ok(text.includes("Now type: any key but F1 and F10 to go on"), text);
+    assert.ok(!text.includes("watch the animation"), text);
+    await page.keyboard.press("Escape");
+    assert.ok(await page.evaluate(() => window.coursework.paused()));
+
+    await page.focus("#screen");
+    await page.keyboard.press("x");
+    await page.waitForFunction(() => !window.coursework.paused());
+    await page.context().close();
+  });
+
+  // A click on Help must not leave the focus on it: Enter at the program's next answer would
+  // press Help again and never reach the program.
+  for (const [how, options] of [["clicked", {}], ["tapped", { hasTouch: true }]]) {
+    test(`${how} and closed with Esc, Enter and Space are the program's again`, async () => {
+      const page = await session.newPage(options);
+      await web.openProgram(page, session.server, "keys", "checks");
+      await page.evaluate(() => (window.arrivedKeys = []));
+      if (options.hasTouch) await page.tap("#help-button");
+      else await page.click("#help-button");
+      assert.ok(await dialogOpen(page));
+      await page.keyboard.press("Escape");
+      assert.ok(!(await dialogOpen(page)));
+      for (const key of ["z", "Enter", "Space"]) {
+        await page.keyboard.press(key);
+        await web.waitForKeyWait(page);
+      }
+      assert.ok(!(await dialogOpen(page)));
+      assert.deepStrictEqual(await page.evaluate(() => window.arrivedKeys), ["z", "\r", " "]);
+      await page.context().close();
+    });
+  }
 });

@@ -84,6 +84,19 @@ describe("the live region", () => {
     assert.strictEqual(await page.evaluate(() => document.getElementById("said").textContent),
                        "1250 °C: Liquid, 29.5 % Ni, 57.6 %; Alpha, 42.5 % Ni, 42.4 %.");
   });
+
+  test("the same point analysed again is said again in its sentence, not as the screen's lines",
+       async () => {
+    const said = () => page.evaluate(() => document.getElementById("said").textContent);
+    const kSentence = "780 °C: Alpha, 7.8 % Ag, 34.4 %; Liquid, 72.1 % Ag, 65.6 %.";
+    await web.openProgram(page, session.server, "eutectic");
+    await web.typeKeys(page, " b{enter}1{enter}780{enter}50{enter}");
+    assert.strictEqual(await said(), kSentence);
+    await web.typeKeys(page, "780{enter}");
+    assert.match(await said(), /Enter a composition of Silver:/);
+    await web.typeKeys(page, "50{enter}");
+    assert.strictEqual(await said(), kSentence);
+  });
 });
 
 describe("the data behind the screen", () => {
