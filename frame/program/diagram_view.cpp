@@ -71,7 +71,9 @@ namespace {
 // inside the diagram's column (the smaller region takes what lies in both); the composition chart's
 // title stands upright left of its scale. Every region ends above the line that ends a view (its
 // glyphs from pixel row 183), which runs across under the question and the table alike: it is
-// read whole after the regions, as in every view, and no part of it in the table.
+// read whole after the regions, as in every view, and no part of it in the table. The question
+// above the composition chart reaches back into the diagram's column, where the request for a
+// valid temperature starts (at pixel 345, right of anything the diagram letters there).
 // clang-format off
 constexpr std::array<ReadingRegion, 3> kAnalysisRegions{{
     {"Diagram",  {0,   0,   324, 119}},
@@ -81,7 +83,7 @@ constexpr std::array<ReadingRegion, 3> kAnalysisRegions{{
 constexpr std::array<ReadingRegion, 3> kCompositionChartRegions{{
     {"Diagram",  {0,   0,   369, 179}},
     {"Chart",    {36,  94,  369, 161}, {0, 94, 35, 168}},
-    {"Question", {370, 0,   639, 40}},
+    {"Question", {345, 0,   639, 40}},
 }};
 constexpr std::array<ReadingRegion, 3> kTemperatureChartRegions{{
     {"Diagram",  {0,   0,   351, 125}},
