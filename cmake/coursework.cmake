@@ -105,11 +105,10 @@ function(coursework_program_library program)
   coursework_warnings(${program}_lib)
 endfunction()
 
-# The frame: what the programs call (frame/) and what only a backend uses (frame/backend/),
-# with the deployment's settings compiled in.
+# The frame: its layer folders, what the programs call and what only a backend uses
+# (frame/backend/), with the deployment's settings compiled in.
 function(coursework_frame_library)
-  file(GLOB sources CONFIGURE_DEPENDS ${COURSEWORK_ROOT}/frame/*/*.cpp
-       )
+  file(GLOB sources CONFIGURE_DEPENDS ${COURSEWORK_ROOT}/frame/*/*.cpp)
   add_library(frame STATIC ${sources})
   target_include_directories(frame PUBLIC ${COURSEWORK_ROOT})
   target_compile_definitions(frame PRIVATE

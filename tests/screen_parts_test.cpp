@@ -170,5 +170,25 @@ TEST(NewestResultSentence, SaysTheLastPointOnOneLine) {
             "1250 °C: Liquid, 29.5 % Ni, 57.6 %; Alpha, 42.5 % Ni, 42.4 %.");
 }
 
+TEST(ResultsTableCells, GiveEachRowAsLetteredWithItsPointsTemperatureOnItsFirstRowAlone) {
+  ScreenParts parts;
+  parts.element = "Ag";
+  EXPECT_TRUE(ResultsTableCells(parts).empty());
+  parts.results = {{1, 1300.0f, "Liquid", 20.0f, 100.0f},
+                   {2, 779.0f, "Alpha", 0.05f, 57.563f},
+                   {2, 779.0f, "Beta", 100.0f, 42.437f},
+                   {3, 779.0f, "Beta", 91.2f, 100.0f}};
+  using Cells = std::array<std::string, 4>;
+  // clang-format off
+  const std::vector<Cells> expected{
+      {"1300", "Liquid", "20.0 % Ag",  "100.0 %"},
+      {"779",  "Alpha",  "0.1 % Ag",   "57.6 %"},
+      {"",     "Beta",   "100.0 % Ag", "42.4 %"},
+      {"779",  "Beta",   "91.2 % Ag",  "100.0 %"},  // a new point at the same temperature
+  };
+  // clang-format on
+  EXPECT_EQ(ResultsTableCells(parts), expected);
+}
+
 }  // namespace
 }  // namespace frame

@@ -202,6 +202,64 @@ TEST(ScreenReading, ReadsTheResultsTableApartFromTheDiagramOnEveryDiagram) {
   }
 }
 
+// A refused answer is asked for again on the question's line, lettered from further left than
+// the question itself: the request is read whole under the question, none of it in the diagram.
+TEST(ScreenReading, ReadsTheRequestForAValidAnswerWholeUnderTheQuestion) {
+  struct Refusal {
+    char view;
+    std::string_view keys;
+    std::vector<std::string> question;
+  };
+  // clang-format off
+  const std::array<Refusal, 4> refusals{{
+      {'1', "5000{enter}",        {"Please enter a valid temperature:", "(<e> to exit)"}},
+      {'1', "x{enter}",           {"Entry error.Please retype:", "(<e> to exit)"}},
+      {'2', "9999{enter}",        {"Enter a valid temprature:"}},
+      {'3', "500{enter}",         {"Enter a valid composition:"}},
+  }};
+  // clang-format on
+  for (const Diagram& diagram : kDiagrams) {
+    for (const Refusal& refusal : refusals) {
+      ScriptedRun run(ViewKeys(diagram, refusal.view) + std::string(refusal.keys));
+      run.Run(diagram.program);
+      const std::string transcript = frame::Transcript(run.Screen());
+      const std::string where = std::string(diagram.program) + ' ' + diagram.letter + " view " +
+                                refusal.view + '\n' + transcript;
+      EXPECT_EQ(Block(transcript, "Question"), refusal.question) << where;
+      for (const std::string& line : Block(transcript, "Diagram")) {
+        EXPECT_EQ(line.find("Ent"), std::string::npos) << where;
+      }
+    }
+  }
+}
+
+// The line that ends a view runs across the bottom of the screen, under the question and the
+// table alike: it is read whole after the regions, in every view, and none of it in the table.
+TEST(ScreenReading, ReadsTheLineThatEndsAViewWholeAfterTheRegions) {
+  constexpr std::string_view kViewEnd = "Press any key to continue or <q> to quit . . .";
+  for (const Diagram& diagram : kDiagrams) {
+    for (const char view : {'1', '2', '3'}) {
+      const std::string where =
+          std::string(diagram.program) + ' ' + diagram.letter + " view " + view + '\n';
+      // A point and the way out in the phase analysis; a value in the fraction charts.
+      const std::string answers = view == '1' ? "{point 150,50}e{enter}" : "{point 150,50}";
+      ScriptedRun run(ViewKeys(diagram, view) + answers);
+      run.Run(diagram.program);
+      const std::string transcript = frame::Transcript(run.Screen());
+      const std::vector<std::string> lines = LinesOf(transcript);
+      ASSERT_FALSE(lines.empty()) << where;
+      EXPECT_EQ(lines.back(), kViewEnd) << where << transcript;
+      ASSERT_GE(lines.size(), 2u) << where;
+      EXPECT_EQ(lines[lines.size() - 2], "") << where << transcript;
+      if (view == '1') {
+        EXPECT_EQ(Block(transcript, "Results"),
+                  ExpectedTable(run.Screen().Parts(), AxesOf(Block(transcript, "Diagram"))))
+            << where << transcript;
+      }
+    }
+  }
+}
+
 // ---- The fraction charts --------------------------------------------------------------------
 
 struct CsvRow {

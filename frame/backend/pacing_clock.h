@@ -18,8 +18,8 @@ class PacingClock {
   // A growth step paced only by its drawing would be over before it is seen.
   static constexpr std::int64_t kPacedPauseMicros = 4000;
 
-  // A speed outside the slowest and the fastest (frame/run_speed.h) is taken as the nearer
-  // of the two.
+  // A speed outside the slowest and the fastest (frame/settings/run_speed.h) is taken as the
+  // nearer of the two.
   explicit PacingClock(std::int64_t delayUnitMicros, double speed = 1);
 
   // The delay units a pause of `units` lasts: none below zero, and at most a year, which is as

@@ -61,7 +61,7 @@ class RealTimeDisplay : public Display {
 
  protected:
   // The pacing clock's delay unit is the build's setting; a run at `speed` keeps every pause
-  // 1 / speed of its length (frame/run_speed.h).
+  // 1 / speed of its length (frame/settings/run_speed.h).
   explicit RealTimeDisplay(double speed = 1);
 
   // The backend's own clock, in microseconds.

@@ -69,17 +69,21 @@ namespace {
 // The reading regions of the views, in pixels. The results table starts where its temperatures
 // do, just right of the field labels that a diagram letters beside its plot. A view's chart stands
 // inside the diagram's column (the smaller region takes what lies in both); the composition chart's
-// title stands upright left of its scale.
+// title stands upright left of its scale. Every region ends above the line that ends a view (its
+// glyphs from pixel row 183), which runs across under the question and the table alike: it is
+// read whole after the regions, as in every view, and no part of it in the table. The question
+// above the composition chart reaches back into the diagram's column, where the request for a
+// valid temperature starts (at pixel 345, right of anything the diagram letters there).
 // clang-format off
 constexpr std::array<ReadingRegion, 3> kAnalysisRegions{{
     {"Diagram",  {0,   0,   324, 119}},
-    {"Results",  {325, 0,   639, 199}},
-    {"Question", {0,   120, 324, 199}},
+    {"Results",  {325, 0,   639, 179}},
+    {"Question", {0,   120, 324, 179}},
 }};
 constexpr std::array<ReadingRegion, 3> kCompositionChartRegions{{
     {"Diagram",  {0,   0,   369, 179}},
     {"Chart",    {36,  94,  369, 161}, {0, 94, 35, 168}},
-    {"Question", {370, 0,   639, 40}},
+    {"Question", {345, 0,   639, 40}},
 }};
 constexpr std::array<ReadingRegion, 3> kTemperatureChartRegions{{
     {"Diagram",  {0,   0,   351, 125}},

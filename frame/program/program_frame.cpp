@@ -101,8 +101,6 @@ std::vector<ChoiceTarget> ChoicesOnScreen(const TextGrid& text,
   return choices;
 }
 
-// A number menu's lines begin with their number and a point; a click types the number and
-// Enter, as the menu reads a line.
 // A mark and the keys of a choice: `letter` between `before` and `after`, and `letter` with
 // Enter, as the menus read a line.
 ChoiceMark MarkOf(std::string_view before, std::string_view letter, std::string_view after) {
@@ -112,7 +110,8 @@ ChoiceMark MarkOf(std::string_view before, std::string_view letter, std::string_
   return choice;
 }
 
-// A number menu's lines begin with their number and a point.
+// A number menu's lines begin with their number and a point; a click types the number and
+// Enter, as the menu reads a line.
 PointerTargets NumberMenuTargets(const TextGrid& text, const NumberMenuRule& rule) {
   std::vector<ChoiceMark> marks;
   for (std::string_view answer : rule.validAnswers) marks.push_back(MarkOf("", answer, "."));

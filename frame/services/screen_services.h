@@ -110,7 +110,7 @@ class ScreenServices {
   void RecordLettering(bool on) { recordLettering_ = on; }
   const std::vector<LetteringEntry>& Lettering() const { return lettering_; }
   // The stroke lettering still to be seen, kept at every drawing for the reading form of the
-  // screen (frame/transcript.h).
+  // screen (frame/reading/transcript.h).
   const VisibleLettering& ShownLettering() const { return shownLettering_; }
 
   // What a pointer answers at the wait under way (see frame/services/pointer_targets.h): the
