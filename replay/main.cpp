@@ -164,8 +164,12 @@ Options ParseOptions(int argc, char** argv, std::string_view name) {
   options.runner = name;
   const std::optional<replay::ProgramBody> program = replay::ProgramBodyNamed(argv[1]);
   if (!program) {
-    throw UsageError{"unknown program " + Quoted(argv[1]) + " (" + suite::ProgramNamesOr("menu") +
-                     ")"};
+    const std::string names = suite::ProgramNamesOr("menu");
+    // An option where the program should stand is not a program's name that went wrong.
+    if (std::string_view(argv[1]).starts_with('-')) {
+      throw UsageError{"PROGRAM (" + names + ") comes first, before " + Quoted(argv[1])};
+    }
+    throw UsageError{"unknown program " + Quoted(argv[1]) + " (" + names + ")"};
   }
   options.program = *program;
   for (int i = 2; i < argc; ++i) {

@@ -71,13 +71,14 @@ coursework_install_packages() {
 # coursework_apt_get ARGUMENTS...: apt-get, waiting its turn while another package tool holds
 # the package lock (an unattended upgrade after boot, an install in another terminal): it tries
 # again every few seconds for up to ten minutes, and says once that it waits. Any other failure
-# is reported at once.
+# is reported at once. apt-get speaks English here whatever the machine's language, so that the
+# lock's message is known for what it is.
 coursework_apt_get() {
   local errors status said=no started=$SECONDS
   errors=$(mktemp)
   while :; do
     status=0
-    DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$errors" || status=$?
+    LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$errors" || status=$?
     if [ "$status" -eq 0 ] ||
        ! grep -qE 'Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock' \
          "$errors" ||

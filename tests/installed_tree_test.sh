@@ -82,7 +82,7 @@ esac
 manual_options=$(zcat "$moved/share/man/man1/coursework-replay.1.gz" | sed 's/\\-/-/g' | grep '^\.B')
 runner_help=$(PATH="$moved/bin" coursework-replay --help)
 for option in --keys --keys-file --pbm --png --gif --zoom --black-on-white --speed --labels \
-              --text --transcript --frames --every --max-units --settings --help --version; do
+              --text --transcript --data --frames --every --max-units --settings --help --version; do
   grep -qE -- "(^| )$option( |$)" <<<"$manual_options" || fail "coursework-replay(1) lacks $option"
   grep -qE -- " $option( |,|$)" <<<"$runner_help" || fail "coursework-replay --help lacks $option"
 done

@@ -341,6 +341,10 @@ TEST_F(ReplayCommand, MessagesEchoKeysAndPathsEscaped) {
             "'1\\n2'\n"},
            {"lindor '--fro\nb' 1", "replay: unknown option '--fro\\nb'\n"},
            {"lindor --bogus", "replay: unknown option '--bogus'\n"},
+           {"--keys x lindor", "replay: PROGRAM (" + suite::ProgramNamesOr("menu") +
+                                   ") comes first, before '--keys'\n"},
+           {"'-\nx'", "replay: PROGRAM (" + suite::ProgramNamesOr("menu") +
+                          ") comes first, before '-\\nx'\n"},
            {"lindor extra", "replay: unexpected argument 'extra'\n"},
            {"lindor --png", "replay: option --png needs a value\n"},
        }) {

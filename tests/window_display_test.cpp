@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -623,6 +624,35 @@ TEST(LaunchProgram, WithoutADisplayPointsToTheHeadlessRunner) {
       said.substr(from + use.size(), said.size() - instead.size() - from - use.size());
   EXPECT_TRUE(runner.ends_with("bin/replay")) << said;
   EXPECT_TRUE(IsExecutableFile(runner)) << said;
+}
+
+// The runner named in that line can be typed as it stands in the directory the student is in:
+// a bare `replay` would be looked up on PATH by the shell, not taken from here.
+TEST(LaunchProgram, WithoutADisplayNamesTheRunnerAsItCanBeTypedHere) {
+  setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+  const std::string own = OwnDirectory();
+  ASSERT_FALSE(own.empty());
+  const std::filesystem::path before = std::filesystem::current_path();
+  struct Case {
+    std::string directory;
+    std::string runner;
+  };
+  const std::vector<Case> cases{
+      {own, "./replay"},
+      {own + "/..", "bin/replay"},
+      {"/", own.substr(1) + "/replay"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::current_path(c.directory);
+    std::string program = "lindor";
+    std::vector<char*> argv = Arguments(program);
+    testing::internal::CaptureStderr();
+    LaunchProgram(1, argv.data(), "lindor", [](ScreenServices&) {});
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(said.ends_with("; use " + c.runner + " lindor --png FILE instead\n"))
+        << "from " << c.directory << ": " << said;
+  }
 }
 
 }  // namespace

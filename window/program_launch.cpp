@@ -68,8 +68,8 @@ frame::CreditLines ReadDeploymentCredits(std::string_view startedAs) {
 
 // The headless runner as the student can start it, found from this executable's directory:
 // its command `coursework-replay` where the suite is installed, the `replay` beside the
-// program in a build tree (said from the current directory when it lies below it), `replay`
-// when neither is there.
+// program in a build tree (said from the current directory when it lies below it, as
+// `./replay` from the program's own), `replay` when neither is there.
 std::string HeadlessRunner(int argc, char** argv) {
   const std::string own = OwnDirectory(argc > 0 ? argv[0] : nullptr);
   if (own.empty()) return "replay";
@@ -85,6 +85,8 @@ std::string HeadlessRunner(int argc, char** argv) {
   if (error) return beside;
   const std::filesystem::path relative = std::filesystem::path(beside).lexically_relative(current);
   if (relative.empty() || *relative.begin() == "..") return beside;
+  // A bare name would be looked up on PATH by the shell, not taken from the current directory.
+  if (!relative.has_parent_path()) return "./" + relative.string();
   return relative.string();
 }
 
