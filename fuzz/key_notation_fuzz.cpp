@@ -1,6 +1,7 @@
 // The key notation of the runner's --keys and --keys-file, read from any text: it reads or
-// refuses with a reason, never crashes, and what it reads does not depend on the case of the
-// names or on where the text is cut between two keys.
+// refuses with a reason, never crashes, reads a {point X,Y} as a click on a pixel of the picture,
+// and what it reads does not depend on the case of the names or on where the text is cut between
+// two keys.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -41,9 +42,17 @@ void CheckKeys(const Reading& reading, std::string_view text) {
   if (reading.refused) return;
   fuzz::Require(reading.keys.size() <= text.size(), "no more keys than characters");
   for (const frame::ScriptedKey& key : reading.keys) {
-    // A character as itself, or a special key as "\0" and its code.
-    fuzz::Require(key.key.size() == 1 || (key.key.size() == 2 && key.key[0] == '\0'),
-                  "a key is one character or a special key");
+    if (key.point) {
+      // A click instead of a key: a pixel of the picture, no key text of its own.
+      fuzz::Require(key.key.empty(), "a click types no text of its own");
+      fuzz::Require(
+          key.point->x >= 0 && key.point->x < 640 && key.point->y >= 0 && key.point->y < 200,
+          "a click is on a pixel of the picture");
+    } else {
+      // A character as itself, or a special key as "\0" and its code.
+      fuzz::Require(key.key.size() == 1 || (key.key.size() == 2 && key.key[0] == '\0'),
+                    "a key is one character or a special key");
+    }
     fuzz::Require(!key.at || *key.at >= 0, "a key's time is never negative");
   }
 }
