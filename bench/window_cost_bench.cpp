@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sdl_typing.h"
 #include "frame/services/screen_services.h"
 #include "solidify/solidify_main.h"
 #include "window/window_display.h"
@@ -32,20 +33,8 @@ double ProcessSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void PushText(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
-  SDL_PushEvent(&event);
-}
-
-void PushKey(SDL_Keycode code) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = code;
-  SDL_PushEvent(&event);
-}
+using bench::PushKey;
+using bench::PushText;
 
 // The measured span is over.
 struct SpanOver {};

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/sdl_typing.h"
 #include "frame/services/screen_services.h"
 #include "solidify/solidify_main.h"
 #include "window/window_display.h"
@@ -20,20 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using window::WindowDisplay;
 
-void PushText(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
-  SDL_PushEvent(&event);
-}
-
-void PushKey(SDL_Keycode code) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = code;
-  SDL_PushEvent(&event);
-}
+using bench::PushKey;
+using bench::PushText;
 
 // The animation has reached its end prompt.
 struct EndPrompt {};

@@ -32,23 +32,6 @@ while [ -n "$rest" ]; do
   rest=${rest#*\{enter\}}
 done
 
-# The program draws its answers for a moment; the clipboard is read until it holds the text
-# of the settled screen (a Ctrl+C that reached the program as a key would keep it from ever
-# matching). An X clipboard is served by its owner, so lindor must still run.
-copied=no
-for _ in $(seq 40); do
-  sleep 0.5
-  kill -0 "$window_pid" 2>/dev/null || fail "lindor ended"
-  xdotool key --clearmodifiers ctrl+c
-  timeout 5 xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null || continue
-  if cmp -s "$work/clipboard.txt" "$work/expected.txt"; then
-    copied=yes
-    break
-  fi
-done
-[ "$copied" = yes ] || {
-  diff "$work/expected.txt" "$work/clipboard.txt" >&2 || true
-  fail "the clipboard does not hold the runner's transcript"
-}
+expect_clipboard "the clipboard does not hold the runner's transcript"
 
 echo "lindor: Ctrl+C copies the screen's text"

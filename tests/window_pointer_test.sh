@@ -59,20 +59,6 @@ for _ in $(seq 20); do
 done
 [ "$readout" = yes ] || fail "the title bar reads '$(xdotool getwindowname "$window")'"
 
-copied=no
-for _ in $(seq 40); do
-  sleep 0.5
-  kill -0 "$window_pid" 2>/dev/null || fail "lindor ended"
-  xdotool key --clearmodifiers ctrl+c
-  timeout 5 xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null || continue
-  if cmp -s "$work/clipboard.txt" "$work/expected.txt"; then
-    copied=yes
-    break
-  fi
-done
-[ "$copied" = yes ] || {
-  diff "$work/expected.txt" "$work/clipboard.txt" >&2 || true
-  fail "the clipboard does not hold the runner's transcript of the same clicks"
-}
+expect_clipboard "the clipboard does not hold the runner's transcript of the same clicks"
 
 echo "lindor: clicks in the window answer as the runner's points"

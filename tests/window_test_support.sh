@@ -5,6 +5,9 @@
 #                 program is ended with the test
 #   fail MESSAGE  prints the message, the programs' stderr ($work/*.err) and the X server's
 #                 state, and ends the test with status 1
+#   expect_clipboard MESSAGE
+#                 presses Ctrl+C in the window until the clipboard holds $work/expected.txt;
+#                 fails with MESSAGE when it never does
 # DISPLAY names the private server once this file has been sourced.
 
 work=$(mktemp -d)
@@ -25,6 +28,27 @@ fail() {
   done
   private_xvfb_report >&2
   exit 1
+}
+
+# The program draws its answers for a moment; the clipboard is read until it holds the text
+# of the settled screen (a Ctrl+C that reached the program as a key would keep it from ever
+# matching). An X clipboard is served by its owner, so the program must still run.
+expect_clipboard() {
+  local copied=no
+  for _ in $(seq 40); do
+    sleep 0.5
+    kill -0 "$window_pid" 2>/dev/null || fail "the program ended"
+    xdotool key --clearmodifiers ctrl+c
+    timeout 5 xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null || continue
+    if cmp -s "$work/clipboard.txt" "$work/expected.txt"; then
+      copied=yes
+      break
+    fi
+  done
+  [ "$copied" = yes ] || {
+    diff "$work/expected.txt" "$work/clipboard.txt" >&2 || true
+    fail "$1"
+  }
 }
 
 private_xvfb_start "$work" || fail "Xvfb did not start"

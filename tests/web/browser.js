@@ -225,7 +225,22 @@ function suitePrograms() {
   return list.split("\n").filter((line) => /^[a-z]/.test(line)).map((line) => line.split(/\s/)[0]);
 }
 
+// Holds the page's module back until the returned function is called, to see the page as it
+// stands while the suite loads.
+async function holdModule(page) {
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  await page.route("**/suite-*.wasm", async (route) => {
+    await held;
+    await route.continue();
+  });
+  return release;
+}
+
 module.exports = {
+  holdModule,
   suitePrograms,
   browserSession, serve, launch, keyPresses, replayScreen, pictureDifference, pausesMillis, waitForKeyWait,
   typeKeys, openProgram, webBuild, chromiumPath, kContentTypes,

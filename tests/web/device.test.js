@@ -259,14 +259,7 @@ describe("loading and failing", () => {
 
   test("a loading line until the first screen", async () => {
     const page = await newPage({ serviceWorkers: "block" });
-    let release;
-    const held = new Promise((resolve) => {
-      release = resolve;
-    });
-    await page.route("**/suite-*.wasm", async (route) => {
-      await held;
-      await route.continue();
-    });
+    const release = await web.holdModule(page);
     await page.goto(`${session.server.url}/site/index.html`, { waitUntil: "domcontentloaded" });
     assert.strictEqual(await page.textContent("#status"), "Loading the suite…");
     release();

@@ -221,14 +221,7 @@ describe("nothing moves once the page has loaded", () => {
           for (const entry of list.getEntries()) window.shifted += entry.value;
         }).observe({ type: "layout-shift", buffered: true });
       });
-      let release;
-      const held = new Promise((resolve) => {
-        release = resolve;
-      });
-      await page.route("**/suite-*.wasm", async (route) => {
-        await held;
-        await route.continue();
-      });
+      const release = await web.holdModule(page);
       await page.goto(`${session.server.url}/site/index.html`, { waitUntil: "domcontentloaded" });
       // While the suite loads: the keys and the buttons are in the page, the keys unseen.
       const loading = await page.evaluate(() => ({
